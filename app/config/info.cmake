@@ -1,0 +1,1 @@
+# (filled in with this piece's sources)

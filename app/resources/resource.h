@@ -1,0 +1,85 @@
+/* Resource ids of the main program, shared by pivara.rc and the code.
+ * String ids carry the text's number in the string table. */
+#ifndef PIVARA_RESOURCE_H
+#define PIVARA_RESOURCE_H
+
+/* Icons */
+#define IDI_PIVARA 112
+#define IDI_DECOR1 115
+#define IDI_DECOR2 116
+
+/* Dialog templates */
+#define IDD_ABOUT 121
+#define IDD_FEATURES 122
+#define IDD_SETUP3 124
+#define IDD_HELP_SETUP2 125
+#define IDD_SETUP2 126
+#define IDD_HELP_SETUP3 201
+#define IDD_CHORDS 202
+#define IDD_HELP_CHORDS 203
+#define IDD_POPUP 204
+#define IDD_HELP_POPUP 205
+#define IDD_HELP_BUILDER 208
+#define IDD_SPLASH 209
+
+/* ---- Settings store and dialog routines ---- */
+#define IDS_FILTER_95 44
+#define IDS_FILTER_NT 45
+#define IDS_BROWSE_TITLE 72
+
+/* ---- Start-up, single instance and main window ---- */
+#define IDS_KILL_FAILED 4
+#define IDS_KILL_FAILED_CAPTION 5
+#define IDS_NO_MAIN_WINDOW 6
+#define IDS_NO_MAIN_WINDOW_CAPTION 7
+#define IDS_NO_3BUTTON 8
+#define IDS_NO_3BUTTON_CAPTION 9
+#define IDS_HOOK_FAILED 10
+#define IDS_HOOK_CAPTION 11
+#define IDS_UNHOOK_FAILED 12
+#define IDS_UNHOOK_CAPTION 13
+#define IDS_2BUTTON_USAGE 20
+#define IDS_2BUTTON_USAGE_CAPTION 21
+#define IDS_MENU_ABOUT 24
+#define IDS_MENU_SLOW 25
+#define IDS_MENU_HIDE 26
+#define IDS_MENU_SETUP 27
+#define IDS_MENU_DISABLE 29
+#define IDS_MUTEX 30
+#define IDS_APP_CLASS 31
+#define IDS_APP_TITLE 32
+#define IDS_MENU_FAST 33
+#define IDS_MENU_ENABLE 35
+#define IDS_SW_HIDE 36
+#define IDS_SW_SLOW 37
+#define IDS_SW_2B 38
+#define IDS_SW_FAST 39
+#define IDS_SW_SHOW 40
+#define IDS_SW_DISABLE 41
+#define IDS_SW_ENABLE 42
+#define IDS_SW_UNINSTALL 43
+#define IDS_SW_SETUP 48
+#define IDS_SW_3B 56
+#define IDS_FORCE_3BUTTON 57
+#define IDS_SW_KEEPHOOK 58
+#define IDS_MENU_PANEL 59
+#define IDS_SW_KILL 61
+#define IDS_HOOK_IN_USE 62
+#define IDS_HOOK_WRONG_VERSION 64
+#define IDS_MENU_EXIT 65
+#define IDS_SW_RELOAD 66
+#define IDS_POPUP_CLASS 73
+#define IDS_SETUP_CLASS 75
+
+/* ---- Splash, About, Features and help windows ---- */
+#define IDS_FEATURES_2B_CHORDS 22
+#define IDS_FEATURES_2B_LAUNCH 23
+#define IDS_HELP_START_MENU 47
+#define IDS_HELP_POPUP_START_MENU 53
+#define IDS_HELP_BUILDER_SHOW 69
+#define IDS_HELP_BUILDER_POPUP 70
+#define IDS_HELP_POPUP_EDIT 71
+#define IDS_HELP_POPUP_256 76
+#define IDS_HELP_DEFAULT_MODES 77
+
+#endif

@@ -1,0 +1,1 @@
+# (start-up time and size)

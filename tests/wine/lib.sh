@@ -1,0 +1,113 @@
+# Shared by the test scripts that run the real binaries under Wine.
+# Source it first thing; the harness has set up PIVARA_RUN (see harness.sh).
+# Environment from the test registration: PIVARA_RUN, PIVARA_BIN (the build's
+# bin folder), PIVARA_ARCH (i686 or x86_64).
+set -u
+# shellcheck disable=SC1091
+. "${PIVARA_RUN:?run directory not set}/env.sh"
+
+PV_FAILS=0
+PV_CHECKS=0
+PV_PIDS=()
+PV_TEST=$(basename "$0" .sh)
+
+# The Notepad of the build's bitness: Wine runs a hook only in processes of
+# its own bitness.
+if [ "${PIVARA_ARCH:-i686}" = i686 ]; then
+    PV_NOTEPAD='C:\windows\syswow64\notepad.exe'
+else
+    PV_NOTEPAD='C:\windows\system32\notepad.exe'
+fi
+
+pv_log() { printf '[%s] %s\n' "$PV_TEST" "$*"; }
+
+# pv_check DESCRIPTION COMMAND...: the command must succeed.
+pv_check() {
+    local what=$1; shift
+    PV_CHECKS=$((PV_CHECKS + 1))
+    if "$@"; then pv_log "ok: $what"; else pv_log "FAIL: $what"; PV_FAILS=$((PV_FAILS + 1)); fi
+}
+
+# pv_eq DESCRIPTION EXPECTED ACTUAL
+pv_eq() {
+    PV_CHECKS=$((PV_CHECKS + 1))
+    if [ "$2" = "$3" ]; then pv_log "ok: $1"
+    else pv_log "FAIL: $1: expected [$2], got [$3]"; PV_FAILS=$((PV_FAILS + 1)); fi
+}
+
+# pv_wait SECONDS COMMAND...: poll until the command succeeds; 1 on time-out.
+pv_wait() {
+    local limit=$1; shift
+    local end=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.05
+    done
+}
+
+# pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
+# without carriage returns and returns its exit code.
+pv_run() {
+    local rc out=$PIVARA_RUN/pv_run.$$.out
+    # Through a file, not a pipe: a Wine service the program starts could
+    # inherit a pipe and keep the reader waiting.
+    wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
+    rc=$?
+    tr -d '\r' <"$out"
+    rm -f "$out"
+    return "$rc"
+}
+
+# pv_start PROGRAM ARGS...: start a Windows program in the background; it is
+# ended when the test ends, if it has not ended by then.  Sets PV_LAST_PID.
+pv_start() {
+    wine "$@" </dev/null >>"$PIVARA_RUN/wine-stdout.log" 2>>"$PIVARA_RUN/wine-stderr.log" &
+    PV_LAST_PID=$!
+    PV_PIDS+=("$PV_LAST_PID")
+}
+
+# pv_wait_exit PID SECONDS: wait for a started program to end; prints its exit code.
+pv_wait_exit() {
+    local pid=$1 limit=$2
+    local end=$((SECONDS + limit))
+    while kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -ge $end ] && { echo timeout; return 1; }
+        sleep 0.05
+    done
+    wait "$pid" 2>/dev/null
+    echo $?
+}
+
+# pv_window TITLE_REGEX [SECONDS]: wait for a window whose title matches; prints its X id.
+pv_window() {
+    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+
+# pv_reg_query KEY VALUE: prints "TYPE DATA" of a value, nothing when it is missing.
+pv_reg_query() {
+    pv_run reg query "$1" /v "$2" 2>/dev/null |
+        awk -v v="$2" '$1 == v { $1 = ""; sub(/^ +/, ""); print; exit }'
+}
+
+# pv_shot NAME: save the virtual screen to the run's shots folder.
+pv_shot() {
+    xwd -root -silent | convert xwd:- "$PIVARA_RUN/shots/$PV_TEST-$1.png" 2>/dev/null
+}
+
+pv_cleanup() {
+    local pid
+    for pid in "${PV_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null
+    done
+    for pid in "${PV_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null
+    done
+}
+trap pv_cleanup EXIT
+
+# pv_finish: the test's result.
+pv_finish() {
+    pv_log "$((PV_CHECKS - PV_FAILS)) of $PV_CHECKS checks passed"
+    [ "$PV_FAILS" -eq 0 ]
+    exit $?
+}
