@@ -1,0 +1,21 @@
+/* Routines every window of the main program shares: placement and title,
+ * messages from the string table, the command file chooser and the
+ * Windows-version tests. */
+#ifndef PIVARA_DIALOGS_H
+#define PIVARA_DIALOGS_H
+
+#include <windows.h>
+#include "pivara/registry_layout.h"
+
+extern char TitleOverride[PV_NAME_LEN];  /* title a dialog takes, empty to keep its own */
+extern char BrowseFolder[PV_PATH_LEN];   /* chooser's initial folder */
+extern char BrowsePath[PV_PATH_LEN];     /* chosen file's full path */
+extern char BrowseTitle[PV_NAME_LEN];    /* chosen file's name */
+
+void CenterWindow(HWND hwnd);
+int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style);
+BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks);
+BOOL IsWindows95Family(void);
+BOOL IsWindowsNT4OrLater(void);
+
+#endif
