@@ -38,4 +38,7 @@ struct EnterCommandRecord {
 
 extern EnterCommandRecord EnterCommandState;
 
+/* Empties the one-off command and sets its show mode to SW_SHOW (5). */
+void EnterCommandReset(void);
+
 #endif
