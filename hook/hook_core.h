@@ -1,0 +1,52 @@
+/* The hook's portable logic: the mouse state machine, the synthesised input
+ * and click workers built on hook_os.h, ClickMode's operations and the
+ * settings loads. */
+#ifndef PIVHOOK_HOOK_CORE_H
+#define PIVHOOK_HOOK_CORE_H
+
+#include <stdint.h>
+#include "hook_state.h"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* What the hook procedure does with one message. */
+enum { HOOK_PASS = 0, HOOK_SWALLOW = 1 };
+
+/* The decision for one mouse message: hook code, message identifier and the
+ * dwExtraInfo tag of its MOUSEHOOKSTRUCT (read only for HC_ACTION). */
+int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag);
+
+/* ClickMode's operations on the shared record. */
+int32_t HookClickMode(HookState *s, uint32_t op);
+
+/* Reads one settings group (1-4, 12, 14) into the record; 1 when complete. */
+int LoadHookSettings(HookState *s, unsigned group);
+
+/* Synthesised input (hook_input.c).  button: 0 primary, 1 secondary. */
+enum { HOOK_PRIMARY = 0, HOOK_SECONDARY = 1 };
+void ReleasePrimary(void);
+void ReleaseSecondary(void);
+void HoldKey(int button);
+void ForceKeyDown(int button);
+void DropKey(int button);
+void SendCopyKeys(void);
+void SendCutKeys(void);
+void SendPasteKeys(void);
+void SendUndoKeys(void);
+void SendTaskListKeys(void);
+void RunGestureCommand(HookState *s, int gesture);
+
+/* Click workers (hook_worker.c).  kind: DoubleClickWorker or
+ * ChordDoubleClickWorker; the swapped variant is chosen here. */
+void StartClickWorker(HookProcess *p, int kind);
+/* The worker's sequence; threaded is 1 on its own thread (it then frees its
+ * slot at the end), 0 when it runs inline in the hook call. */
+void RunClickWorker(HookProcess *p, int w, int threaded);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

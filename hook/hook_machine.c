@@ -1,0 +1,299 @@
+/* The mouse state machine: for each mouse message, pass or swallow, and start
+ * the action of a gesture it completes.  All state is in the shared record. */
+#include "hook_core.h"
+#include "hook_os.h"
+#include "pivara/hook_defs.h"
+
+enum {
+    MSG_OTHER, MSG_PRIMARY_DOWN, MSG_PRIMARY_UP, MSG_SECONDARY_DOWN,
+    MSG_SECONDARY_UP, MSG_MIDDLE_DOWN, MSG_MIDDLE_UP
+};
+
+/* Returned by the chord stage when the message goes on to the middle stage. */
+#define HOOK_CONTINUE 2
+
+static int HookClassify(unsigned msg)
+{
+    switch (msg) {
+    case HOOK_WM_LBUTTONDOWN: case HOOK_WM_NCLBUTTONDOWN: return MSG_PRIMARY_DOWN;
+    case HOOK_WM_LBUTTONUP: case HOOK_WM_NCLBUTTONUP: return MSG_PRIMARY_UP;
+    case HOOK_WM_RBUTTONDOWN: case HOOK_WM_NCRBUTTONDOWN: return MSG_SECONDARY_DOWN;
+    case HOOK_WM_RBUTTONUP: case HOOK_WM_NCRBUTTONUP: return MSG_SECONDARY_UP;
+    case HOOK_WM_MBUTTONDOWN: case HOOK_WM_NCMBUTTONDOWN: return MSG_MIDDLE_DOWN;
+    case HOOK_WM_MBUTTONUP: case HOOK_WM_NCMBUTTONUP: return MSG_MIDDLE_UP;
+    default: return MSG_OTHER;
+    }
+}
+
+/* Runs gesture g's action a, one of the six codes HookIsAction accepts. */
+static void HookRunAction(HookState *s, int g, uint32_t a)
+{
+    switch (a) {
+    case ACT_RUN_COMMAND: RunGestureCommand(s, g); break;
+    case ACT_CUT: SendCutKeys(); break;
+    case ACT_PASTE: SendPasteKeys(); break;
+    case ACT_COPY: SendCopyKeys(); break;
+    case ACT_UNDO: SendUndoKeys(); break;
+    case ACT_TASK_LIST: SendTaskListKeys(); break;
+    default: break;
+    }
+}
+
+static int HookIsAction(uint32_t a)
+{
+    return a == ACT_RUN_COMMAND || a == ACT_CUT || a == ACT_PASTE ||
+           a == ACT_COPY || a == ACT_UNDO || a == ACT_TASK_LIST;
+}
+
+static int HookSlotsFree(const HookProcess *p)
+{
+    return p->WorkerSlot[DoubleClickWorker] == 0 &&
+           p->WorkerSlot[SwappedDoubleClickWorker] == 0;
+}
+
+static int HookChordSlotsFree(const HookProcess *p)
+{
+    return p->WorkerSlot[ChordDoubleClickWorker] == 0 &&
+           p->WorkerSlot[SwappedChordDoubleClickWorker] == 0;
+}
+
+/* The physical key of a logical button, after the swap setting. */
+static int HookButtonKey(int button)
+{
+    int swapped = HookOsSwapped() != 0;
+    return (button == HOOK_PRIMARY) != swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON;
+}
+
+/* A release of one button: the release table, or swallowed under a drag lock. */
+static int HookRelease(HookState *s, uint32_t *state, uintptr_t tag, uintptr_t own)
+{
+    uint32_t was = *state;
+    if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF)
+        return HOOK_SWALLOW;
+    if (was >= 10) {
+        *state = BTN_IDLE;
+        return HOOK_SWALLOW;
+    }
+    if (was >= BTN_SWALLOW_TWO) {
+        *state = was - 1;
+        return HOOK_SWALLOW;
+    }
+    if (tag == own)
+        return HOOK_PASS;
+    *state = BTN_IDLE;
+    return was == BTN_SWALLOW_ONE ? HOOK_SWALLOW : HOOK_PASS;
+}
+
+static int HookPrimaryDown(HookProcess *p, uintptr_t tag)
+{
+    HookState *s = p->State;
+    if (s->DragLockSecondary != LOCK_OFF) {
+        s->DragLockSecondary = LOCK_OFF;
+        s->SecondaryState = BTN_IDLE;
+        ReleaseSecondary();
+        return HOOK_SWALLOW;
+    }
+    if (tag == TAG_PRIMARY_DOWN)
+        return HOOK_PASS;
+    if (s->DragLockPrimary != LOCK_OFF) {
+        s->PrimaryState = BTN_IDLE;
+        s->DragLockPrimary = LOCK_OFF;
+        ReleasePrimary();
+        return HOOK_SWALLOW;
+    }
+    if (s->MiddlePressed == 1) {
+        uint32_t a = s->Chord2Mode;
+        if (HookIsAction(a)) {
+            s->MiddlePressed = 0;
+            s->PrimaryState = a;
+            HookRunAction(s, GESTURE_CHORD_ML, a);
+            return HOOK_SWALLOW;
+        }
+        if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
+            s->MiddlePressed = 0;
+            s->PrimaryState = BTN_SWALLOW_ONE;
+            StartClickWorker(p, DoubleClickWorker);
+            return HOOK_SWALLOW;
+        }
+    }
+    s->PrimaryState = BTN_HELD;
+    return HOOK_PASS;
+}
+
+static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
+{
+    HookState *s = p->State;
+    if (s->DragLockPrimary != LOCK_OFF) {
+        s->DragLockPrimary = LOCK_OFF;
+        s->PrimaryState = BTN_IDLE;
+        ReleasePrimary();
+        return HOOK_SWALLOW;
+    }
+    if (tag == TAG_SECONDARY_DOWN)
+        return HOOK_PASS;
+    if (s->DragLockSecondary != LOCK_OFF) {
+        s->SecondaryState = BTN_IDLE;
+        s->DragLockSecondary = LOCK_OFF;
+        ReleaseSecondary();
+        return HOOK_SWALLOW;
+    }
+    if (s->MiddlePressed == 1) {
+        uint32_t a = s->Chord4Mode;
+        if (HookIsAction(a)) {
+            s->MiddlePressed = 0;
+            s->SecondaryState = a;
+            HookRunAction(s, GESTURE_CHORD_MR, a);
+            return HOOK_SWALLOW;
+        }
+        if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
+            s->MiddlePressed = 0;
+            s->SecondaryState = BTN_SWALLOW_TWO;
+            ReleaseSecondary();
+            StartClickWorker(p, DoubleClickWorker);
+            return HOOK_SWALLOW;
+        }
+    }
+    s->SecondaryState = BTN_HELD;
+    if (s->PrimaryState == BTN_HELD) {
+        switch (s->Chord1Mode) {
+        case ACT_RUN_COMMAND:
+            s->SecondaryState = BTN_SWALLOW_TWO;
+            s->PrimaryState = BTN_SWALLOW_ONE;
+            ReleasePrimary();
+            ReleaseSecondary();
+            RunGestureCommand(s, GESTURE_CHORD_LR);
+            return HOOK_SWALLOW;
+        case ACT_DOUBLE_CLICK:
+            if (!HookChordSlotsFree(p))
+                return HOOK_PASS;
+            /* The worker sets both button states itself. */
+            StartClickWorker(p, ChordDoubleClickWorker);
+            return HOOK_SWALLOW;
+        case ACT_TASK_LIST:
+            s->SecondaryState = ACT_TASK_LIST;
+            s->PrimaryState = BTN_SWALLOW_ONE;
+            ReleasePrimary();
+            SendTaskListKeys();
+            return HOOK_SWALLOW;
+        default:
+            return HOOK_PASS;
+        }
+    }
+    return HOOK_PASS;
+}
+
+/* Escape, the button messages and the drag-lock upkeep; HOOK_CONTINUE sends
+ * the message on to the middle stage. */
+static int HookChordStage(HookProcess *p, int cls, uintptr_t tag)
+{
+    HookState *s = p->State;
+    if (HookOsAsyncKey(HOOK_VK_ESCAPE) != 0) {
+        if (s->DragLockPrimary != LOCK_OFF) {
+            s->PrimaryState = BTN_IDLE;
+            s->MiddlePressed = 0;
+            s->DragLockPrimary = LOCK_OFF;
+            DropKey(HOOK_PRIMARY);
+            return HOOK_SWALLOW;
+        }
+        if (s->DragLockSecondary != LOCK_OFF) {
+            s->SecondaryState = BTN_IDLE;
+            s->MiddlePressed = 0;
+            s->DragLockSecondary = LOCK_OFF;
+            DropKey(HOOK_SECONDARY);
+            return HOOK_SWALLOW;
+        }
+    }
+    switch (cls) {
+    case MSG_PRIMARY_DOWN: return HookPrimaryDown(p, tag);
+    case MSG_SECONDARY_DOWN: return HookSecondaryDown(p, tag);
+    case MSG_PRIMARY_UP: return HookRelease(s, &s->PrimaryState, tag, TAG_PRIMARY_UP);
+    case MSG_SECONDARY_UP: return HookRelease(s, &s->SecondaryState, tag, TAG_SECONDARY_UP);
+    default: break;
+    }
+    if (s->DragLockPrimary != LOCK_OFF && HookOsAsyncKey(HookButtonKey(HOOK_PRIMARY)) == 0) {
+        s->DragLockPrimary = LOCK_RELEASED;
+        ForceKeyDown(HOOK_PRIMARY);
+        return HOOK_SWALLOW;
+    }
+    if (s->DragLockSecondary != LOCK_OFF && HookOsAsyncKey(HookButtonKey(HOOK_SECONDARY)) == 0) {
+        s->DragLockSecondary = LOCK_RELEASED;
+        ForceKeyDown(HOOK_SECONDARY);
+        return HOOK_SWALLOW;
+    }
+    return HOOK_CONTINUE;
+}
+
+static int HookMiddleDown(HookProcess *p)
+{
+    HookState *s = p->State;
+    if (s->DragLockPrimary != LOCK_OFF) {
+        s->PrimaryState = BTN_IDLE;
+        s->MiddlePressed = 0;
+        s->DragLockPrimary = LOCK_OFF;
+        ReleasePrimary();
+        return HOOK_SWALLOW;
+    }
+    if (s->DragLockSecondary != LOCK_OFF) {
+        s->SecondaryState = BTN_IDLE;
+        s->MiddlePressed = 0;
+        s->DragLockSecondary = LOCK_OFF;
+        ReleaseSecondary();
+        return HOOK_SWALLOW;
+    }
+    if (s->PrimaryState == BTN_HELD && s->Drag2Mode == 1) {
+        s->DragLockPrimary = LOCK_HELD;
+        HoldKey(HOOK_PRIMARY);
+        return HOOK_SWALLOW;
+    }
+    if (s->SecondaryState == BTN_HELD && s->Drag4Mode == 1) {
+        s->DragLockSecondary = LOCK_HELD;
+        HoldKey(HOOK_SECONDARY);
+        return HOOK_SWALLOW;
+    }
+    s->MiddlePressed = 1;
+    return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
+}
+
+static int HookMiddleUp(HookProcess *p)
+{
+    HookState *s = p->State;
+    if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF) {
+        s->MiddlePressed = 0;
+        return HOOK_SWALLOW;
+    }
+    if (s->MiddlePressed == 1) {
+        uint32_t a = s->Button3Mode;
+        if (HookIsAction(a)) {
+            s->MiddlePressed = 0;
+            HookRunAction(s, GESTURE_MIDDLE, a);
+            return HOOK_SWALLOW;
+        }
+        if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
+            s->MiddlePressed = 0;
+            StartClickWorker(p, DoubleClickWorker);
+            return HOOK_SWALLOW;
+        }
+    }
+    s->MiddlePressed = 0;
+    return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
+}
+
+int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
+{
+    HookState *s = p->State;
+    int cls;
+    if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
+        return HOOK_PASS;
+    cls = HookClassify(msg);
+    if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
+        s->Drag2Mode == 1 || s->Drag4Mode == 1) {
+        int r = HookChordStage(p, cls, tag);
+        if (r != HOOK_CONTINUE)
+            return r;
+    }
+    switch (cls) {
+    case MSG_MIDDLE_DOWN: return HookMiddleDown(p);
+    case MSG_MIDDLE_UP: return HookMiddleUp(p);
+    default: return HOOK_PASS;
+    }
+}

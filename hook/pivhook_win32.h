@@ -1,0 +1,13 @@
+/* What the DLL's Win32 files share: this process's part of the hook. */
+#ifndef PIVHOOK_PIVHOOK_WIN32_H
+#define PIVHOOK_PIVHOOK_WIN32_H
+
+#include <windows.h>
+#include "hook_state.h"
+
+/* The library's module handle in this process (its string table). */
+extern HINSTANCE ProcessInstance;
+/* This process's worker slots and the pointer to the shared record. */
+extern HookProcess HookThisProcess;
+
+#endif
