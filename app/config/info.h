@@ -3,15 +3,12 @@
 #define PIVARA_INFO_H
 
 #include <windows.h>
+#include "config/info_swaps.h" /* HelpSwap */
 
-/* Which text swap a help window applies when it opens. */
-enum HelpSwap {
-    HELP_SWAP_NONE = 0,
-    HELP_SWAP_SETUP = 1,        /* setup and chord setup help */
-    HELP_SWAP_POPUP = 2,        /* top-level popup window help */
-    HELP_SWAP_NESTED_POPUP = 3, /* nested popup window help */
-    HELP_SWAP_POPUP_BUILDER = 4 /* top-level popup builder help */
-};
+/* The splash window's close timer; not HOOK_OK, the watchdog's id. */
+#ifndef SPLASH_TIMER_ID
+#define SPLASH_TIMER_ID 0xDC0191C
+#endif
 
 /* Each runs its window modally, owned by owner. */
 void InfoShowSplash(HWND owner);

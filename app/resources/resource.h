@@ -82,4 +82,20 @@
 #define IDS_HELP_POPUP_256 76
 #define IDS_HELP_DEFAULT_MODES 77
 
+/* controls of the information windows */
+#define IDC_INFO_PRODUCT 104        /* product name */
+#define IDC_INFO_ABOUT_TEXT 105     /* what the program does */
+#define IDC_INFO_VERSION 1224
+#define IDC_INFO_ABOUT_CHORDS 1226  /* two-button and chord use */
+#define IDC_INFO_FEATURES 1025      /* About's Features button */
+#define IDC_INFO_CHORDS 1026        /* Features: chord section */
+#define IDC_INFO_CHORD_SETUP 1027   /* Features: where chords are set up */
+#define IDC_INFO_TASK_LIST 1122     /* setup help: Task List */
+#define IDC_INFO_DEFAULT_MODES 1245 /* setup help: Default Modes */
+#define IDC_INFO_POPUP_TASK_LIST 1160 /* popup help: Task List button */
+#define IDC_INFO_POPUP_COUNT 1244   /* popup help: how many commands */
+#define IDC_INFO_POPUP_EDIT 1242    /* popup help: Edit buttons */
+#define IDC_INFO_SHOW_GROUP 1240    /* builder help: show-mode group */
+#define IDC_INFO_SHOW_POPUP 1239    /* builder help: Popup Command Window */
+
 #endif
