@@ -1,1 +1,24 @@
-# (filled in with this piece's tests)
+# Hook library: the portable machine, ClickMode and the loads natively; the
+# real PIVHOOK.DLL under Wine.
+if(NOT PIVARA_WIN32)
+  add_executable(hook_tests
+    ${CMAKE_CURRENT_LIST_DIR}/fake_os.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/machine_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp)
+  target_link_libraries(hook_tests PRIVATE pivhook_core GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(hook_tests TEST_PREFIX hook.)
+
+  # Random message sequences: never a crash, never a stuck button or lock.
+  if(PIVARA_FUZZ)
+    add_executable(hook_fuzz
+      ${CMAKE_CURRENT_LIST_DIR}/fake_os.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/hook_fuzz.cpp)
+    target_compile_options(hook_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_options(hook_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(hook_fuzz PRIVATE pivhook_core)
+    add_test(NAME hook.fuzz COMMAND hook_fuzz -runs=200000 -max_len=256 -seed=1)
+    set_tests_properties(hook.fuzz PROPERTIES TIMEOUT 300)
+  endif()
+  return()
+endif()

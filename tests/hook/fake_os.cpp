@@ -1,0 +1,131 @@
+// The recording stand-in for hook_os.h (see fake_os.h).
+#include "fake_os.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "pivara/hook_defs.h"
+
+FakeOs g_os;
+
+void FakeOs::putWord(const std::string &name, uint32_t v)
+{
+    keyPresent = true;
+    std::vector<uint8_t> data(4);
+    std::memcpy(data.data(), &v, 4);
+    values[name] = data;
+}
+
+void FakeOs::putText(const std::string &name, const std::string &text, bool terminated)
+{
+    keyPresent = true;
+    std::vector<uint8_t> data(text.begin(), text.end());
+    if (terminated)
+        data.push_back(0);
+    values[name] = data;
+}
+
+std::string FakeOs::take()
+{
+    std::string s;
+    for (const auto &e : log) {
+        if (!s.empty())
+            s += ' ';
+        s += e;
+    }
+    log.clear();
+    return s;
+}
+
+static const char *TagName(uintptr_t tag)
+{
+    switch (tag) {
+    case TAG_PRIMARY_DOWN: return "pd";
+    case TAG_PRIMARY_UP: return "pu";
+    case TAG_SECONDARY_UP: return "su";
+    case TAG_SECONDARY_DOWN: return "sd";
+    default: return "?";
+    }
+}
+
+extern "C" {
+
+int HookOsSwapped(void) { return g_os.swapped ? 1 : 0; }
+
+unsigned HookOsAsyncKey(int vk)
+{
+    auto it = g_os.keys.find(vk);
+    return it == g_os.keys.end() ? 0 : it->second;
+}
+
+unsigned HookOsKeyState(int vk) { return HookOsAsyncKey(vk); }
+
+void HookOsMouseEvent(unsigned flags, uintptr_t tag)
+{
+    const char *f = flags == HOOK_ME_LEFTDOWN ? "LD" : flags == HOOK_ME_LEFTUP ? "LU"
+                  : flags == HOOK_ME_RIGHTDOWN ? "RD" : flags == HOOK_ME_RIGHTUP ? "RU" : "??";
+    g_os.log.push_back(std::string(f) + "/" + TagName(tag));
+}
+
+void HookOsKeyEvent(unsigned vk, unsigned flags)
+{
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "k%02X%c", vk, flags & HOOK_KEY_UP ? '-' : '+');
+    g_os.log.push_back(buf);
+    g_os.keys[(int)vk] = flags & HOOK_KEY_UP ? 0 : 0x8000;
+}
+
+void HookOsSleep(unsigned ms) { g_os.sleeps.push_back(ms); }
+
+unsigned HookOsDoubleClickTime(void) { return g_os.doubleClickTime; }
+
+int HookOsStartWorker(HookProcess *p, int w)
+{
+    (void)p;
+    if (g_os.threadsFail)
+        return 0;
+    g_os.log.push_back("worker" + std::to_string(w));
+    g_os.startedWorkers.push_back(w);
+    return 1;
+}
+
+void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
+{
+    g_os.log.push_back(std::string("shell(") + file + "|" + params + "|" +
+                       (dir ? dir : "NULL") + "|" + std::to_string(show) + ")");
+}
+
+void RequestPopupWindow(void) { g_os.log.push_back("popup"); }
+
+void *HookOsRegOpen(void)
+{
+    if (!g_os.keyPresent)
+        return nullptr;
+    g_os.openKeys++;
+    return &g_os;
+}
+
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
+{
+    if (key != &g_os)
+        return 0;
+    auto it = g_os.values.find(name);
+    if (it == g_os.values.end())
+        return 0;
+    if (it->second.size() > *size) {
+        // Like RegQueryValueExA with ERROR_MORE_DATA: the buffer holds rubbish.
+        std::memset(buf, '#', *size);
+        return 0;
+    }
+    std::memcpy(buf, it->second.data(), it->second.size());
+    *size = (uint32_t)it->second.size();
+    return 1;
+}
+
+void HookOsRegClose(void *key)
+{
+    if (key == &g_os)
+        g_os.openKeys--;
+}
+
+}

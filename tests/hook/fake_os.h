@@ -1,0 +1,35 @@
+// A recording stand-in for the system the hook library talks to: key states,
+// swap setting and double-click time to set, every synthesised event and
+// action written to a log, a registry held in memory.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hook_core.h"
+#include "hook_os.h"
+
+struct FakeOs {
+    bool swapped = false;
+    unsigned doubleClickTime = 500;
+    std::map<int, unsigned> keys;      // virtual key -> GetAsyncKeyState/GetKeyState
+    bool threadsFail = false;          // CreateThread fails: workers run inline
+    std::vector<int> startedWorkers;   // workers given a thread, not yet run
+    std::vector<std::string> log;      // effects, in order
+    std::vector<unsigned> sleeps;
+
+    // The settings key: absent until a value is put in it.
+    bool keyPresent = false;
+    std::map<std::string, std::vector<uint8_t>> values;
+    int openKeys = 0;
+
+    void reset() { *this = FakeOs(); }
+    void putWord(const std::string &name, uint32_t v);
+    void putText(const std::string &name, const std::string &text, bool terminated = true);
+    // The log since the last call, as one string of space-separated effects.
+    std::string take();
+};
+
+extern FakeOs g_os;
