@@ -111,3 +111,19 @@ pv_finish() {
     [ "$PV_FAILS" -eq 0 ]
     exit $?
 }
+
+# pv_wait_rc PID SECONDS: as pv_wait_exit, but sets PV_RC instead of printing.
+# Call it directly, not inside $(...): a subshell cannot wait for the test's
+# own background programs, so there only an exit seen before the
+# substitution started would be reported correctly.
+pv_wait_rc() {
+    local pid=$1 limit=$2
+    local end=$((SECONDS + limit))
+    PV_RC=timeout
+    while kill -0 "$pid" 2>/dev/null; do
+        [ $SECONDS -ge $end ] && return 1
+        sleep 0.05
+    done
+    wait "$pid" 2>/dev/null
+    PV_RC=$?
+}

@@ -1,0 +1,157 @@
+/* Drives and observes a running Pivara from outside, the way another
+ * process can: finds its "PivaraApp" window and
+ *   menu             prints its system menu ("id<TAB>text" lines, read inside
+ *                    its process through pvt_menuhook.dll)
+ *   post CODE        posts WM_SYSCOMMAND CODE (lParam 0)
+ *   close            posts WM_CLOSE (1, 0)
+ *   state            prints "iconic=N visible=N"
+ *   restore          ShowWindow(SW_RESTORE), as a task bar would
+ *   rect             prints the window's screen rectangle "left top right bottom"
+ *   count            prints how many top-level windows have the class
+ *   wait-window SECS exit 0 once the window exists
+ *   wait-gone SECS   exit 0 once no window of the class is left
+ *   flags            prints the hook library's "slow=N disabled=N"
+ *   msgbox CAPTION [ok]  prints the text of a message box with that caption
+ *                    (exit 1 when none); with "ok" also presses its OK/Yes button
+ * Exit code 1 when the window is not there. */
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+static HWND AppWindow(void)
+{
+    return FindWindowA("PivaraApp", NULL);
+}
+
+static int CountProc(HWND hwnd, LPARAM lParam)
+{
+    char cls[64];
+    if (GetClassNameA(hwnd, cls, sizeof cls) && strcmp(cls, "PivaraApp") == 0)
+        ++*(int *)lParam;
+    return TRUE;
+}
+
+static int ReadMenu(HWND app)
+{
+    typedef LONG (*ResetFn)(void);
+    typedef const char *(*ResultFn)(void);
+    HMODULE dll = LoadLibraryA("pvt_menuhook.dll");
+    HOOKPROC proc;
+    ResetFn reset;
+    ResultFn result;
+    HHOOK hook;
+    const char *text = NULL;
+    int i;
+
+    if (!dll) {
+        fprintf(stderr, "pvt_menuhook.dll not loaded\n");
+        return 2;
+    }
+    proc = (HOOKPROC)(void *)GetProcAddress(dll, "MenuHookProc");
+    reset = (ResetFn)(void *)GetProcAddress(dll, "MenuHookReset");
+    result = (ResultFn)(void *)GetProcAddress(dll, "MenuHookResult");
+    if (!proc || !reset || !result)
+        return 2;
+    reset();
+    hook = SetWindowsHookExA(WH_GETMESSAGE, proc, dll, 0);
+    if (!hook)
+        return 2;
+    PostMessageA(app, RegisterWindowMessageA("PivaraTestReadSysMenu"), 0, 0);
+    for (i = 0; i < 500 && !(text = result()); i++)
+        Sleep(10);
+    UnhookWindowsHookEx(hook);
+    if (!text) {
+        fprintf(stderr, "no answer from the window's process\n");
+        return 2;
+    }
+    fputs(text, stdout);
+    return 0;
+}
+
+static int WaitFor(int wantWindow, int secs)
+{
+    DWORD end = GetTickCount() + (DWORD)secs * 1000;
+    for (;;) {
+        if ((AppWindow() != NULL) == wantWindow)
+            return 0;
+        if ((LONG)(GetTickCount() - end) >= 0)
+            return 1;
+        Sleep(20);
+    }
+}
+
+static int HookFlags(void)
+{
+    typedef LONG (WINAPI *ClickModeFn)(UINT);
+    HMODULE dll = LoadLibraryA("PIVHOOK.DLL");
+    ClickModeFn clickMode = dll ? (ClickModeFn)(void *)GetProcAddress(dll, "ClickMode") : NULL;
+    if (!clickMode)
+        return 2;
+    printf("slow=%ld disabled=%ld\n", (long)clickMode(6), (long)clickMode(7));
+    return 0;
+}
+
+static int MessageBoxText(const char *caption, int press)
+{
+    HWND box = FindWindowA("#32770", caption);
+    char text[1100] = "";
+    if (!box)
+        return 1;
+    GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
+    printf("%s\n", text);
+    if (press) {
+        HWND ok = GetDlgItem(box, IDOK);
+        PostMessageA(box, WM_COMMAND, ok ? IDOK : IDYES, 0);
+    }
+    return 0;
+}
+
+int main(int argc, char **argv)
+{
+    const char *cmd = argc > 1 ? argv[1] : "";
+    HWND app;
+
+    if (!strcmp(cmd, "wait-window"))
+        return WaitFor(1, argc > 2 ? atoi(argv[2]) : 10);
+    if (!strcmp(cmd, "wait-gone"))
+        return WaitFor(0, argc > 2 ? atoi(argv[2]) : 10);
+    if (!strcmp(cmd, "flags"))
+        return HookFlags();
+    if (!strcmp(cmd, "msgbox"))
+        return argc > 2 ? MessageBoxText(argv[2], argc > 3 && !strcmp(argv[3], "ok")) : 2;
+    if (!strcmp(cmd, "count")) {
+        int n = 0;
+        EnumWindows((WNDENUMPROC)CountProc, (LPARAM)&n);
+        printf("%d\n", n);
+        return 0;
+    }
+
+    app = AppWindow();
+    if (!app) {
+        fprintf(stderr, "no PivaraApp window\n");
+        return 1;
+    }
+    if (!strcmp(cmd, "menu"))
+        return ReadMenu(app);
+    if (!strcmp(cmd, "post") && argc > 2)
+        return PostMessageA(app, WM_SYSCOMMAND, (WPARAM)strtoul(argv[2], NULL, 0), 0) ? 0 : 2;
+    if (!strcmp(cmd, "close"))
+        return PostMessageA(app, WM_CLOSE, 1, 0) ? 0 : 2;
+    if (!strcmp(cmd, "state")) {
+        printf("iconic=%d visible=%d\n", IsIconic(app) ? 1 : 0, IsWindowVisible(app) ? 1 : 0);
+        return 0;
+    }
+    if (!strcmp(cmd, "restore")) {
+        ShowWindow(app, SW_RESTORE);
+        return 0;
+    }
+    if (!strcmp(cmd, "rect")) {
+        RECT r;
+        GetWindowRect(app, &r);
+        printf("%ld %ld %ld %ld\n", (long)r.left, (long)r.top, (long)r.right, (long)r.bottom);
+        return 0;
+    }
+    fprintf(stderr, "unknown command\n");
+    return 2;
+}

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Kill, Reload, a stored KeepHook and Uninstall close the running copy; a
+# copy that will not close ends in message 4.  Exit is clean even when
+# WM_CLOSE comes twice.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/app/app_lib.sh"
+
+app_clear_settings
+app_store_general quiet=1
+
+# /Kill with nothing running: exit 0, no window.
+pv_run "$PV_PIVARA" /Kill >/dev/null
+pv_eq "/Kill alone exits with 0" 0 $?
+pv_eq "/Kill alone leaves no window" 0 "$(app_count)"
+
+# /Kill closes the running copy; both end with 0.
+app_start
+first=$APP_PID
+pv_run "$PV_PIVARA" /kill >/dev/null
+pv_eq "/Kill exits with 0" 0 $?
+app_exit_is "/Kill: the first copy ended with 0" "$first"
+pv_eq "/Kill: no window left" 0 "$(app_count)"
+
+# /Kill /Reload: closed, and the new copy exits as well.
+app_start
+first=$APP_PID
+pv_run "$PV_PIVARA" /Kill /Reload >/dev/null
+pv_eq "/Kill /Reload exits with 0" 0 $?
+app_exit_is "/Kill /Reload: the first copy ended" "$first"
+
+# /Reload replaces the running copy.
+app_start
+first=$APP_PID
+pv_start "$PV_PIVARA" -RELOAD
+second=$PV_LAST_PID
+app_exit_is "/Reload: the first copy ended with 0" "$first"
+pv_check "/Reload: the new copy runs its window" app_ctl wait-window 10
+pv_check "/Reload: the new copy is still running" kill -0 "$second"
+pv_eq "/Reload: one window" 1 "$(app_count)"
+APP_PID=$second
+app_stop; pv_eq "/Reload: the new copy exits with 0" 0 "$PV_RC"
+
+# A stored KeepHook replaces the running copy without any switch.
+app_start
+first=$APP_PID
+app_store_general quiet=1 keephook=1
+pv_start "$PV_PIVARA"
+second=$PV_LAST_PID
+app_exit_is "KeepHook: the first copy ended with 0" "$first"
+pv_check "KeepHook: the new copy runs" app_ctl wait-window 10
+pv_check "KeepHook: the new copy is still running" kill -0 "$second"
+APP_PID=$second
+app_stop; pv_eq "KeepHook: the new copy exits with 0" 0 "$PV_RC"
+app_store_general quiet=1
+
+# /Uninstall with a copy running: it is closed, the keys go, no window.
+app_start
+first=$APP_PID
+pv_run "$PV_PIVARA" /Uninstall >/dev/null
+pv_eq "/Uninstall exits with 0" 0 $?
+app_exit_is "/Uninstall: the running copy ended with 0" "$first"
+pv_eq "/Uninstall: no window" 0 "$(app_count)"
+pv_check "/Uninstall: Parameters key deleted" sh -c "! wine reg query '$PV_KEY' >/dev/null 2>&1"
+pv_check "/Uninstall: product key deleted" sh -c "! wine reg query 'HKCU\\Software\\Norvane\\Pivara' >/dev/null 2>&1"
+pv_check "/Uninstall: maker key stays" sh -c "wine reg query 'HKCU\\Software\\Norvane' >/dev/null 2>&1"
+
+# /Uninstall with nothing running.
+app_store_general quiet=1
+pv_run "$PV_PIVARA" /Uninstall >/dev/null
+pv_eq "/Uninstall alone exits with 0" 0 $?
+pv_eq "/Uninstall alone: no window" 0 "$(app_count)"
+pv_check "/Uninstall alone: Parameters key deleted" sh -c "! wine reg query '$PV_KEY' >/dev/null 2>&1"
+app_store_general quiet=1
+
+# WM_CLOSE twice before the loop ends: one teardown, exit 0, no message 12
+# (which would keep the process waiting for an answer).
+app_start
+pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
+pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
+app_exit_is "two WM_CLOSE: exit 0" "$APP_PID"
+
+# A copy that ignores WM_CLOSE: after 50 polls message 4, then exit 0.
+log=$PIVARA_RUN/app-stuck.log
+wine "$PIVARA_BIN/pvt_standin.exe" --ignore-close </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
+stuck=$!
+PV_PIDS+=("$stuck")
+pv_check "stubborn stand-in is up" pv_wait 15 grep -q READY "$log"
+pv_start "$PV_PIVARA" /Kill
+killer=$PV_LAST_PID
+pv_check "message 4 appears" pv_wait 20 app_ctl msgbox Pivara
+pv_eq "message 4 text" "Another instance of Pivara was found, but it could not be terminated.
+Terminating this instance." "$(app_ctl msgbox Pivara ok)"
+app_exit_is "after message 4 the new copy exits with 0" "$killer"
+pv_eq "the stubborn copy got one WM_CLOSE (1)" "CLOSE 1" "$(grep CLOSE "$log" | tr -d '\r')"
+kill "$stuck" 2>/dev/null
+
+pv_finish
