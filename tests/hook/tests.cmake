@@ -22,3 +22,15 @@ if(NOT PIVARA_WIN32)
   endif()
   return()
 endif()
+
+# Windows tree: the test programs and the scenarios under Wine.
+pivara_test_program(pvhookhost ${CMAKE_CURRENT_LIST_DIR}/pvhookhost.c)
+target_link_libraries(pvhookhost PRIVATE pivhook user32 kernel32)
+pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
+target_link_libraries(pvnotectl PRIVATE user32 kernel32)
+pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
+target_link_options(pvrecord PRIVATE -mwindows)
+
+foreach(scenario middle_click chords drag_lock commands slow_unhook swapped)
+  pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
+endforeach()

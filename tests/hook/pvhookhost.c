@@ -1,0 +1,193 @@
+/* Test host for PIVHOOK.DLL: links the library the way the main program does,
+ * installs the hook and shows a window that logs the mouse button messages it
+ * receives (class with CS_DBLCLKS), so a test can click into it.
+ *
+ *   pvhookhost LOGFILE [--app]
+ *       host: SetMouseHook, then run until told to quit.  --app also creates
+ *       a window of class "PivaraApp" that logs the WM_SYSCOMMANDs it gets.
+ *       Log lines: "ready X Y W H" (client area on the screen), "hook R",
+ *       "msg 0201 extra dc01 time T", "syscmd 360 0", "unhook-while-worker R",
+ *       "unhook-after-worker R".
+ *   pvhookhost --send COMMAND [ARG]
+ *       client: has the running host do something in its own process and
+ *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
+ *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
+ *       press call UnhookMouseHook, then again until it succeeds), quit. */
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include "pivara/pivhook.h"
+
+#define HOST_CLASS "PvHookHostWnd"
+enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT };
+enum { HOST_TIMER = 7 };
+
+static struct {
+    HANDLE log;
+    int watch;          /* 1: waiting for a synthesised press; 2: polling */
+    int polls;
+    DWORD watch_start;
+} Host;
+
+static void HostLog(const char *fmt, ...)
+{
+    char line[256];
+    DWORD n;
+    va_list ap;
+    va_start(ap, fmt);
+    n = (DWORD)vsnprintf(line, sizeof line - 2, fmt, ap);
+    va_end(ap);
+    if (n > sizeof line - 3)
+        n = sizeof line - 3;
+    line[n++] = '\n';
+    WriteFile(Host.log, line, n, &n, NULL);
+    FlushFileBuffers(Host.log);
+}
+
+static int HostIsButton(UINT msg)
+{
+    return (msg >= WM_LBUTTONDOWN && msg <= WM_MBUTTONDBLCLK) ||
+           (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK);
+}
+
+static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (HostIsButton(msg)) {
+        ULONG_PTR extra = (ULONG_PTR)GetMessageExtraInfo();
+        HostLog("msg %04x extra %04lx time %lu", msg, (unsigned long)extra,
+                (unsigned long)GetMessageTime());
+        if (Host.watch == 1 && extra == 0xDC01) {
+            HostLog("unhook-while-worker %d", UnhookMouseHook());
+            Host.watch = 2;
+            Host.polls = 0;
+            Host.watch_start = GetTickCount();
+            SetTimer(wnd, HOST_TIMER, 10, NULL);
+        }
+    }
+    switch (msg) {
+    case WM_TIMER:
+        if (wp == HOST_TIMER && Host.watch == 2) {
+            int r = UnhookMouseHook();
+            if (r || ++Host.polls > 300) {
+                HostLog("unhook-after-worker %d after %lu ms", r,
+                        (unsigned long)(GetTickCount() - Host.watch_start));
+                Host.watch = 0;
+                KillTimer(wnd, HOST_TIMER);
+            }
+        }
+        return 0;
+    case WM_APP:
+        switch (wp) {
+        case HOST_CM: return ClickMode((UINT)lp);
+        case HOST_SET: return SetMouseHook();
+        case HOST_UNHOOK: return UnhookMouseHook();
+        case HOST_REMOVE: return RemoveMouseHook();
+        case HOST_SWAP: return SwapMouseButton((BOOL)lp) ? 1 : 0;
+        case HOST_WATCH: Host.watch = 1; return 1;
+        case HOST_QUIT: PostQuitMessage(0); return 1;
+        }
+        return -1;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+static LRESULT CALLBACK HostAppWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
+{
+    if (msg == WM_SYSCOMMAND && wp >= 100 && wp < 1000) {
+        HostLog("syscmd %u %ld", (unsigned)wp, (long)lp);
+        return 0;
+    }
+    return DefWindowProcA(wnd, msg, wp, lp);
+}
+
+static int HostSend(int argc, char **argv)
+{
+    static const struct { const char *name; WPARAM cmd; } cmds[] = {
+        {"cm", HOST_CM}, {"set", HOST_SET}, {"unhook", HOST_UNHOOK}, {"remove", HOST_REMOVE},
+        {"swap", HOST_SWAP}, {"watch-unhook", HOST_WATCH}, {"quit", HOST_QUIT},
+    };
+    HWND wnd = FindWindowA(HOST_CLASS, NULL);
+    DWORD_PTR result = 0;
+    size_t i;
+    if (!wnd) {
+        fprintf(stderr, "no host window\n");
+        return 2;
+    }
+    for (i = 0; i < sizeof cmds / sizeof cmds[0]; i++) {
+        if (strcmp(argv[2], cmds[i].name) == 0) {
+            LPARAM arg = argc > 3 ? (LPARAM)strtoul(argv[3], NULL, 0) : 0;
+            if (!SendMessageTimeoutA(wnd, WM_APP, cmds[i].cmd, arg, SMTO_NORMAL, 10000, &result)) {
+                fprintf(stderr, "host did not answer\n");
+                return 2;
+            }
+            printf("%ld\n", (long)(LRESULT)result);
+            return 0;
+        }
+    }
+    fprintf(stderr, "unknown command %s\n", argv[2]);
+    return 2;
+}
+
+int main(int argc, char **argv)
+{
+    WNDCLASSA wc;
+    HWND wnd;
+    MSG m;
+    POINT origin = {0, 0};
+    RECT rc;
+    int i;
+
+    if (argc >= 3 && strcmp(argv[1], "--send") == 0)
+        return HostSend(argc, argv);
+    if (argc < 2) {
+        fprintf(stderr, "usage: pvhookhost LOGFILE [--app] | --send COMMAND [ARG]\n");
+        return 2;
+    }
+    Host.log = CreateFileA(argv[1], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
+                           CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (Host.log == INVALID_HANDLE_VALUE)
+        return 2;
+
+    memset(&wc, 0, sizeof wc);
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = HostWndProc;
+    wc.hInstance = GetModuleHandleA(NULL);
+    wc.hCursor = LoadCursorA(NULL, (LPCSTR)IDC_ARROW);
+    wc.hbrBackground = (HBRUSH)(COLOR_WINDOW + 1);
+    wc.lpszClassName = HOST_CLASS;
+    RegisterClassA(&wc);
+    for (i = 2; i < argc; i++) {
+        if (strcmp(argv[i], "--app") == 0) {
+            wc.style = 0;
+            wc.lpfnWndProc = HostAppWndProc;
+            wc.lpszClassName = "PivaraApp";
+            RegisterClassA(&wc);
+            CreateWindowA("PivaraApp", "Pivara", WS_OVERLAPPEDWINDOW, 600, 500, 200, 100,
+                          NULL, NULL, wc.hInstance, NULL);
+        }
+    }
+    /* Bottom right, clear of a Notepad the test also clicks into. */
+    wnd = CreateWindowExA(WS_EX_TOPMOST, HOST_CLASS, "Pivara hook host",
+                          WS_OVERLAPPEDWINDOW | WS_VISIBLE, 740, 440, 280, 300,
+                          NULL, NULL, wc.hInstance, NULL);
+    if (!wnd)
+        return 2;
+    SetForegroundWindow(wnd);
+    HostLog("hook %d", SetMouseHook());
+    ClientToScreen(wnd, &origin);
+    GetClientRect(wnd, &rc);
+    HostLog("ready %ld %ld %ld %ld", origin.x, origin.y, rc.right, rc.bottom);
+
+    while (GetMessageA(&m, NULL, 0, 0) > 0) {
+        TranslateMessage(&m);
+        DispatchMessageA(&m);
+    }
+    RemoveMouseHook();
+    HostLog("bye");
+    CloseHandle(Host.log);
+    return 0;
+}

@@ -1,0 +1,82 @@
+# Shared by the hook's Wine scenarios: the test host, the settings key and
+# the Notepad helper.  Source after tests/wine/lib.sh.
+
+HK_KEY='HKCU\Software\Norvane\Pivara\Parameters'
+HK_LOG=$PIVARA_RUN/$PV_TEST-host.log
+
+# A Unix path as Wine sees it through drive Z:.
+hk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+hk_host() { pv_run "$PIVARA_BIN/pvhookhost.exe" "$@"; }
+
+# hk_send COMMAND [ARG]: the running host does it; prints the result.
+hk_send() { hk_host --send "$@"; }
+
+# hk_start_host [--app]: the host with its hook installed and its window up.
+hk_start_host() {
+    rm -f "$HK_LOG"
+    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" "$@"
+    HK_HOST_PID=$PV_LAST_PID
+    pv_wait 20 grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
+    pv_eq "SetMouseHook installs the hook" "hook 14424348" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
+    read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
+}
+
+hk_stop_host() {
+    hk_send quit >/dev/null
+    pv_wait_exit "$HK_HOST_PID" 10 >/dev/null
+}
+
+# The host window's log, without carriage returns.
+hk_log() { tr -d '\r' <"$HK_LOG"; }
+# hk_wait_log SECONDS REGEX: poll the host's log for a line.
+hk_wait_log() { pv_wait "$1" grep -Eq "$2" "$HK_LOG"; }
+# hk_msgs: the button messages logged so far, as "0201/dc01 0202/dc04 ...".
+hk_msgs() { hk_log | awk '$1 == "msg" { printf "%s%s/%s", sep, $2, $4; sep = " " }'; }
+
+# hk_settings NAME=VALUE...: the settings key holds exactly these values; a
+# value that is a number is stored as REG_DWORD, "text:..." as REG_SZ.
+hk_settings() {
+    local kv name value
+    wine reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
+    for kv in "$@"; do
+        name=${kv%%=*}; value=${kv#*=}
+        if [[ $value == text:* ]]; then
+            wine reg add "$HK_KEY" /v "$name" /t REG_SZ /d "${value#text:}" /f >/dev/null 2>&1
+        else
+            wine reg add "$HK_KEY" /v "$name" /t REG_DWORD /d "$value" /f >/dev/null 2>&1
+        fi
+    done
+}
+
+# hk_reload: the main program's load order after installing the hook;
+# prints the six results.
+hk_reload() {
+    local op out=""
+    for op in 10 11 13 14 12 15; do
+        out="$out $(hk_send cm $op)"
+    done
+    echo "${out# }"
+}
+
+# hk_click_host X Y BUTTON: a click at a point of the host's client area.
+hk_click_host() { xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) click "$3"; }
+
+hk_note() { pv_run "$PIVARA_BIN/pvnotectl.exe" "$@"; }
+
+# hk_start_notepad: the Notepad of the build's bitness with the test text.
+HK_TEXT="alpha bravo charlie delta"
+hk_start_notepad() {
+    pv_start "$PV_NOTEPAD"
+    pv_wait 20 hk_note getsel || { pv_log "no Notepad"; return 1; }
+    hk_note settext "$HK_TEXT"
+    hk_note setsel 0 0
+    hk_note focus
+}
+
+# hk_char_point N: screen "X Y" inside character N of Notepad's text.
+hk_char_point() { hk_note pos "$1"; }
+
+# hk_sel_starts_at N: the selection begins at character N (a double click on
+# a word selects from its start; Wine may stretch the end to the pointer).
+hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
