@@ -7,12 +7,17 @@
 //   pvinfotest bare TEMPLATE        the same template with a procedure that
 //                                   leaves WM_HELP alone (shows that F1 does
 //                                   reach the owner when nothing stops it)
+//   pvinfotest splash-keys          open the splash through InfoShowSplash with
+//                                   its timer messages held back, so only a key
+//                                   can close it; exit code 0 when it left no
+//                                   timer value behind, 1 when it did
 //   pvinfotest texts TITLE ID...    print "ID=text" of controls of the dialog
 //                                   titled TITLE (newlines printed as \n)
 //   pvinfotest splash ID...         the same for the caption-less splash window
 //   pvinfotest click TITLE ID       post BM_CLICK to a control of that dialog
 //   pvinfotest count TITLE          print how many such dialogs are visible
 //   pvinfotest place TITLE          print "x y w h" of that dialog
+//   pvinfotest app                  exit code 0 when the "PivaraApp" window exists
 //   pvinfotest syscmd CODE          post WM_SYSCOMMAND CODE to "PivaraApp"
 //   pvinfotest close-app            post WM_CLOSE to "PivaraApp"
 // Exit code 2 when the window looked for is not there.
@@ -24,6 +29,7 @@
 
 #include "config/info.h"
 #include "shell/dialogs.h"
+#include "shell/shell_state.h"
 #include "pivara/syscmd.h"
 
 static int OwnerHelpCount;
@@ -58,6 +64,14 @@ static INT_PTR CALLBACK BareProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM)
         return TRUE;
     }
     return FALSE;
+}
+
+// Holds back the timer messages of the dialog loop.
+static LRESULT CALLBACK NoTimerFilter(int code, WPARAM wParam, LPARAM lParam)
+{
+    if (code == MSGF_DIALOGBOX && ((MSG *)lParam)->message == WM_TIMER)
+        return TRUE;
+    return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
 static HWND FindDialog(const char *title)
@@ -139,6 +153,16 @@ int main(int argc, char **argv)
         DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(atoi(argv[2])), owner, BareProc, 0);
         return OwnerHelpCount ? 10 + OwnerHelpCount : 0;
     }
+    if (strcmp(cmd, "splash-keys") == 0) {
+        HHOOK filter = SetWindowsHookExA(WH_MSGFILTER, NoTimerFilter, NULL, GetCurrentThreadId());
+        if (!filter)
+            return 4;
+        InfoShowSplash(NULL);
+        UnhookWindowsHookEx(filter);
+        return ShellState.splashTimer != 0;
+    }
+    if (strcmp(cmd, "app") == 0)
+        return FindWindowA(PIVARA_APP_CLASS, NULL) ? 0 : 2;
     if (strcmp(cmd, "texts") == 0 && argc >= 3)
         return PrintTexts(FindDialog(argv[2]), argc, argv, 3);
     if (strcmp(cmd, "splash") == 0)
