@@ -177,10 +177,16 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int)
         ShowWindow(hwnd, SW_HIDE);
         UpdateWindow(hwnd);
     }
+    /* The hook library's shared flags can outlive a previous run while some
+     * process still maps it: set them either way, so that they match the menu. */
     if (ShellState.slow)
         MainWinSetSlow(hwnd, 1);
+    else
+        ClickMode(CM_SLOW_OFF);
     if (ShellState.disableRequested)
         MainWinSetDisabled(hwnd, 1);
+    else
+        ClickMode(CM_ENABLE);
     if (ShellState.setupRequested)
         PostMessageA(hwnd, WM_SYSCOMMAND, IDM_SETUP, 0);
 

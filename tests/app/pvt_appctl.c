@@ -11,6 +11,7 @@
  *   wait-window SECS exit 0 once the window exists
  *   wait-gone SECS   exit 0 once no window of the class is left
  *   flags            prints the hook library's "slow=N disabled=N"
+ *   hold SECS        keeps the hook library mapped for SECS seconds
  *   msgbox CAPTION [ok]  prints the text of a message box with that caption
  *                    (exit 1 when none); with "ok" also presses its OK/Yes button
  * Exit code 1 when the window is not there. */
@@ -118,6 +119,14 @@ int main(int argc, char **argv)
         return WaitFor(0, argc > 2 ? atoi(argv[2]) : 10);
     if (!strcmp(cmd, "flags"))
         return HookFlags();
+    if (!strcmp(cmd, "hold")) {
+        if (!LoadLibraryA("PIVHOOK.DLL"))
+            return 2;
+        printf("HELD\n");
+        fflush(stdout);
+        Sleep((DWORD)(argc > 2 ? atoi(argv[2]) : 10) * 1000);
+        return 0;
+    }
     if (!strcmp(cmd, "msgbox"))
         return argc > 2 ? MessageBoxText(argv[2], argc > 3 && !strcmp(argv[3], "ok")) : 2;
     if (!strcmp(cmd, "count")) {

@@ -87,6 +87,21 @@ pv_eq "/Slow /Disable: menu" "$(with_tail "$fast_items
 pv_eq "/Slow /Disable: hook flags" "slow=1 disabled=1" "$(app_ctl flags)"
 app_stop; pv_eq "/Slow /Disable: exit 0" 0 "$PV_RC"
 
+# The hook library's flags outlive a run while another process maps it; a
+# new start without switches still gets fast, enabled clicks, as its menu says.
+app_start /Slow /Disable
+wine "$PIVARA_BIN/pvt_appctl.exe" hold 60 </dev/null >"$PIVARA_RUN/app-hold.log" 2>&1 &
+holder=$!
+PV_PIDS+=("$holder")
+pv_check "another process maps the hook library" pv_wait 10 grep -q HELD "$PIVARA_RUN/app-hold.log"
+app_stop
+app_start
+pv_eq "new run after a slow, disabled one: hook flags" "slow=0 disabled=0" "$(app_ctl flags)"
+pv_eq "new run after a slow, disabled one: menu" "$(with_tail "$slow_items
+340	&Disable Pivara")" "$(app_menu)"
+app_stop
+kill "$holder" 2>/dev/null
+
 # Stored HiddenMode and SlowClick: hidden, slow.
 app_store_general quiet=1 hidden=1 slow=1
 app_start
