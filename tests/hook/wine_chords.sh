@@ -1,2 +1,41 @@
 #!/usr/bin/env bash
-exit 0
+# Chords through the real hook: Middle then Left assigned copy puts Notepad's
+# selection on the clipboard; Left then Right assigned a double click gives
+# the window a primary down, up, down, up and none of the secondary's messages.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/hook/wine_hook_lib.sh"
+
+hk_settings Chord2Mode=101 Chord2Cmd=text: Cmd2Mode=5 \
+            Chord1Mode=3 Chord1Cmd=text: Cmd1Mode=5
+hk_start_host || pv_finish
+pv_eq "loads: chord 1 double click, chord 2 copy, middle default" "3 101 0 0 0 0" "$(hk_reload)"
+
+hk_start_notepad || pv_finish
+hk_note clipset before
+hk_note setsel 6 11
+read -r x y < <(hk_char_point 20)
+xdotool mousemove "$x" "$y" mousedown 2 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mouseup 2
+pv_check "Middle then Left copied the selection" pv_wait 10 test "$(hk_note clip)" = bravo
+pv_eq "the selection stays as it was" "6 11" "$(hk_note getsel)"
+
+# A chord at human pace: the worker's events come before the physical releases.
+hk_click_chord() {
+    xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) \
+        mousedown "$3" sleep 0.1 mousedown "$4" sleep 0.2 mouseup "$4" sleep 0.05 mouseup "$3"
+}
+hk_mark
+hk_click_chord 40 40 1 3
+pv_check "the chord's click arrives" hk_wait_msgs 10 4
+pv_eq "Left then Right: primary down, up, down, up only" \
+    "0201/0000 0202/dc04 0201/dc01 0202/dc04" "$(hk_msgs)"
+
+# Not assigned: both presses pass as they are.
+hk_settings Chord2Mode=101 Chord2Cmd=text: Cmd2Mode=5
+pv_eq "chord 1 unassigned" "0 101 0 0 0 0" "$(hk_reload)"
+hk_mark
+hk_click_chord 40 40 1 3
+pv_check "four messages arrive" hk_wait_msgs 10 4
+pv_eq "unassigned Left then Right passes" "0201/0000 0204/0000 0205/0000 0202/0000" "$(hk_msgs)"
+
+hk_stop_host
+pv_finish

@@ -31,8 +31,17 @@ hk_stop_host() {
 hk_log() { tr -d '\r' <"$HK_LOG"; }
 # hk_wait_log SECONDS REGEX: poll the host's log for a line.
 hk_wait_log() { pv_wait "$1" grep -Eq "$2" "$HK_LOG"; }
-# hk_msgs: the button messages logged so far, as "0201/dc01 0202/dc04 ...".
-hk_msgs() { hk_log | awk '$1 == "msg" { printf "%s%s/%s", sep, $2, $4; sep = " " }'; }
+# hk_mark: later hk_msgs calls show only the messages logged after this.
+HK_MARK=0
+hk_mark() { HK_MARK=$(hk_log | wc -l); }
+# hk_msgs: the button messages logged since the mark, as "0201/dc01 0202/dc04 ...".
+hk_msgs() {
+    hk_log | tail -n +$((HK_MARK + 1)) |
+        awk '$1 == "msg" { printf "%s%s/%s", sep, $2, $4; sep = " " }'
+}
+# hk_wait_msgs SECONDS COUNT: poll until COUNT messages were logged since the mark.
+hk_wait_msgs() { pv_wait "$1" hk_msgs_at_least "$2"; }
+hk_msgs_at_least() { [ "$(hk_msgs | wc -w)" -ge "$1" ]; }
 
 # hk_settings NAME=VALUE...: the settings key holds exactly these values; a
 # value that is a number is stored as REG_DWORD, "text:..." as REG_SZ.

@@ -9,9 +9,9 @@ hk_start_host || pv_finish
 pv_eq "loads without a settings key all fail" "0 0 0 0 0 0" "$(hk_reload)"
 
 # The host's own window: exactly the four tagged primary events arrive.
+hk_mark
 hk_click_host 50 50 2
-pv_check "the double click arrives" hk_wait_log 10 '^msg 0202 extra dc04'
-pv_wait 5 test "$(hk_log | grep -c '^msg 0202')" -ge 2
+pv_check "the double click arrives" hk_wait_msgs 10 4
 pv_eq "primary down, up, double click, up, all tagged" \
     "0201/dc01 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
 
