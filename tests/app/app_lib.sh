@@ -61,3 +61,6 @@ app_exit_is() {
 
 # app_state_is "iconic=N visible=N": the main window is in that state.
 app_state_is() { [ "$(app_ctl state)" = "$1" ]; }
+
+# app_never SECONDS COMMAND...: the command does not come true within the time.
+app_never() { ! pv_wait "$@"; }
