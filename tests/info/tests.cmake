@@ -12,6 +12,12 @@ else()
     ${CMAKE_SOURCE_DIR}/app/shell/dialogs.cpp
     ${CMAKE_SOURCE_DIR}/app/resources/pivara.rc)
   target_include_directories(pvinfotest PRIVATE ${CMAKE_SOURCE_DIR}/app)
+  # Source properties belong to their directory: name the fragments the
+  # resource script includes here too, so the test program's copy follows them.
+  file(GLOB _info_rc_parts ${CMAKE_SOURCE_DIR}/app/resources/*.rc
+    ${CMAKE_SOURCE_DIR}/app/resources/*.h ${CMAKE_SOURCE_DIR}/app/resources/*.ico)
+  set_property(SOURCE ${CMAKE_SOURCE_DIR}/app/resources/pivara.rc APPEND PROPERTY
+    OBJECT_DEPENDS ${_info_rc_parts})
   target_link_libraries(pvinfotest PRIVATE pivara_core comdlg32 user32 kernel32)
 
   pivara_wine_test(info.help ${CMAKE_CURRENT_LIST_DIR}/help.sh)
