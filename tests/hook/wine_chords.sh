@@ -13,7 +13,7 @@ pv_eq "loads: chord 1 double click, chord 2 copy, middle default" "3 101 0 0 0 0
 hk_start_notepad || pv_finish
 hk_note clipset before
 hk_note setsel 6 11
-read -r x y < <(hk_char_point 20)
+read -r x y <<<"$(hk_char_point 20)"
 xdotool mousemove "$x" "$y" mousedown 2 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mouseup 2
 pv_check "Middle then Left copied the selection" pv_wait 10 test "$(hk_note clip)" = bravo
 pv_eq "the selection stays as it was" "6 11" "$(hk_note getsel)"

@@ -89,3 +89,7 @@ hk_char_point() { hk_note pos "$1"; }
 # hk_sel_starts_at N: the selection begins at character N (a double click on
 # a word selects from its start; Wine may stretch the end to the pointer).
 hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
+
+# hk_never SECONDS COMMAND...: the command does not come true within the time
+# (for effects that must not happen; polls like pv_wait).
+hk_never() { ! pv_wait "$@"; }
