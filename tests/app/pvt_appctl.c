@@ -8,6 +8,8 @@
  *   restore          ShowWindow(SW_RESTORE), as a task bar would
  *   rect             prints the window's screen rectangle "left top right bottom"
  *   count            prints how many top-level windows have the class
+ *   dialogs          prints how many other visible windows its thread has
+ *                    (splash, About, dialogs)
  *   wait-window SECS exit 0 once the window exists
  *   wait-gone SECS   exit 0 once no window of the class is left
  *   flags            prints the hook library's "slow=N disabled=N"
@@ -30,6 +32,14 @@ static int CountProc(HWND hwnd, LPARAM lParam)
     char cls[64];
     if (GetClassNameA(hwnd, cls, sizeof cls) && strcmp(cls, "PivaraApp") == 0)
         ++*(int *)lParam;
+    return TRUE;
+}
+
+static BOOL CALLBACK OtherVisibleProc(HWND hwnd, LPARAM lParam)
+{
+    HWND *app = (HWND *)lParam;
+    if (hwnd != app[0] && IsWindowVisible(hwnd))
+        app[1] = (HWND)((INT_PTR)app[1] + 1);
     return TRUE;
 }
 
@@ -153,6 +163,12 @@ int main(int argc, char **argv)
     }
     if (!strcmp(cmd, "restore")) {
         ShowWindow(app, SW_RESTORE);
+        return 0;
+    }
+    if (!strcmp(cmd, "dialogs")) {
+        HWND pair[2] = {app, NULL};
+        EnumThreadWindows(GetWindowThreadProcessId(app, NULL), OtherVisibleProc, (LPARAM)pair);
+        printf("%d\n", (int)(INT_PTR)pair[1]);
         return 0;
     }
     if (!strcmp(cmd, "rect")) {
