@@ -16,3 +16,29 @@ if(NOT PIVARA_WIN32)
   target_link_libraries(settings_tests PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(settings_tests TEST_PREFIX settings. DISCOVERY_TIMEOUT 30)
 endif()
+
+if(PIVARA_WIN32)
+  pivara_test_program(settings_probe
+    ${CMAKE_CURRENT_LIST_DIR}/settings_probe.cpp
+    ${PIVARA_SETTINGS_APP}/shell/settings_store.cpp
+    ${PIVARA_SETTINGS_APP}/shell/settings_win32.cpp)
+  target_include_directories(settings_probe PRIVATE ${PIVARA_SETTINGS_APP})
+  target_link_libraries(settings_probe PRIVATE advapi32)
+
+  pivara_test_program(dialogs_probe
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs_probe.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dialogs_probe.rc
+    ${PIVARA_SETTINGS_APP}/shell/dialogs.cpp
+    ${PIVARA_SETTINGS_APP}/shell/dialogs_place.cpp
+    ${PIVARA_SETTINGS_APP}/shell/dialogs_filter.cpp)
+  target_include_directories(dialogs_probe PRIVATE ${PIVARA_SETTINGS_APP} ${PIVARA_SETTINGS_APP}/resources)
+  set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/dialogs_probe.rc APPEND PROPERTY OBJECT_DEPENDS
+    ${PIVARA_SETTINGS_APP}/resources/dialog_strings.rc ${PIVARA_SETTINGS_APP}/resources/resource.h)
+  target_link_libraries(dialogs_probe PRIVATE comdlg32 user32 gdi32)
+
+  pivara_test_program(dialogs_driver ${CMAKE_CURRENT_LIST_DIR}/dialogs_driver.cpp)
+  target_link_libraries(dialogs_driver PRIVATE ole32 uuid shell32 user32)
+
+  pivara_wine_test(settings.registry ${CMAKE_CURRENT_LIST_DIR}/settings_registry.sh)
+  pivara_wine_test(settings.dialogs ${CMAKE_CURRENT_LIST_DIR}/dialogs_routines.sh)
+endif()
