@@ -37,6 +37,10 @@ stop_app() {
 }
 
 # ---- Splash at start, closing itself ----
+if app_up; then
+    pv_log "FAIL: a Pivara from an earlier test still runs; this test needs a fresh start"
+    exit 1
+fi
 store_options 0
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
