@@ -5,6 +5,7 @@
 #include <commdlg.h>
 
 #include "dialogs.h"
+#include "dialogs_chooser.h"
 #include "dialogs_filter.h"
 #include "dialogs_place.h"
 #include "resources/resource.h"
@@ -15,6 +16,8 @@ char BrowsePath[PV_PATH_LEN];
 char BrowseTitle[PV_NAME_LEN];
 
 static char DialogsMessageText[1024];
+
+BOOL (WINAPI *DialogsOpenFileName)(LPOPENFILENAMEA ofn) = GetOpenFileNameA;
 
 void CenterWindow(HWND hwnd)
 {
@@ -78,7 +81,7 @@ BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks)
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     if (openLinks != 1)
         ofn.Flags |= OFN_NODEREFERENCELINKS;
-    return GetOpenFileNameA(&ofn);
+    return DialogsOpenFileName(&ofn);
 }
 
 static BOOL dialogs_version(OSVERSIONINFOA *info)

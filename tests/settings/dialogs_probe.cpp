@@ -16,6 +16,7 @@
 #include <string.h>
 
 #include "shell/dialogs.h"
+#include "shell/dialogs_chooser.h"
 
 #define IDD_PROBE 3000
 enum { PROBE_FILTER_COMBO = 0x470 /* cmb1 */ };
@@ -116,8 +117,32 @@ static void CALLBACK probe_look(HWND, UINT, UINT_PTR id, DWORD)
     probe_out("chooser ready\n");
 }
 
+/* Prints the request BrowseForCommand makes, then lets the real chooser run. */
+static BOOL WINAPI probe_open_file_name(LPOPENFILENAMEA ofn)
+{
+    probe_out("request size %lu\n", (unsigned long)ofn->lStructSize);
+    probe_out("request flags 0x%08lx\n", (unsigned long)ofn->Flags);
+    probe_out("request owner %d instance %d custom %d defext %d hook %d template %d\n",
+              ofn->hwndOwner != NULL, ofn->hInstance != NULL, ofn->lpstrCustomFilter != NULL,
+              ofn->lpstrDefExt != NULL, ofn->lpfnHook != NULL, ofn->lpTemplateName != NULL);
+    probe_out("request index %lu file %lu title %lu\n", (unsigned long)ofn->nFilterIndex,
+              (unsigned long)ofn->nMaxFile, (unsigned long)ofn->nMaxFileTitle);
+    probe_out("request dir [%s]\n", ofn->lpstrInitialDir ? ofn->lpstrInitialDir : "(none)");
+    probe_out("request caption [%s]\n", ofn->lpstrTitle ? ofn->lpstrTitle : "(none)");
+    probe_out("request same buffers %d\n",
+              ofn->lpstrFile == BrowsePath && ofn->lpstrFileTitle == BrowseTitle &&
+              ofn->lpstrInitialDir == BrowseFolder);
+    probe_out("request path [%s]\n", ofn->lpstrFile ? ofn->lpstrFile : "(none)");
+    if (ofn->lpstrFilter) {
+        for (const char *p = ofn->lpstrFilter; *p; p += strlen(p) + 1)
+            probe_out("request filter [%s]\n", p);
+    }
+    return GetOpenFileNameA(ofn);
+}
+
 static int probe_browse(int argc, char **argv)
 {
+    DialogsOpenFileName = probe_open_file_name;
     const char *folder = argc > 2 && strcmp(argv[2], "-") != 0 ? argv[2] : "";
     DWORD openLinks = argc > 3 ? strtoul(argv[3], NULL, 0) : 0;
     lstrcpynA(BrowseTitle, "stale", sizeof(BrowseTitle));
