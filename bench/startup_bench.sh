@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Start-up benchmark, run by hand: bash bench/startup_bench.sh [RUNS]
+# Builds the i686 tree (build/bench-i686, or $PIVARA_BUILD/bench-i686), starts
+# Wine on a virtual display and times, in the same run, N starts of a bare
+# Win32 program (until its window exists) and N starts of PIVARA.EXE (until
+# its hook is installed and loaded).  Reports the medians, their ratio
+# (target: at most 1.2) and the size of PIVARA.EXE (target: at most 128 KB).
+set -u
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${PIVARA_BUILD:-$root/build}
+tree=$build/bench-i686
+runs=${1:-20}
+run=$tree/bench-run
+
+cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" >"$tree.configure.log" 2>&1 ||
+    { cat "$tree.configure.log"; exit 1; }
+cmake --build "$tree" --target pivara startup_bare startup_timer >"$tree.build.log" 2>&1 ||
+    { tail -n 40 "$tree.build.log"; exit 1; }
+
+bash "$root/tests/wine/harness.sh" start "$run" || exit 1
+trap 'bash "$root/tests/wine/harness.sh" stop "$run"' EXIT
+# shellcheck disable=SC1091
+. "$run/env.sh"
+
+# Complete general options with QuietLaunch, so no splash window is opened.
+reg=$run/general.reg
+printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Pivara\\Parameters]\r\n"MouseName"="Mouse"\r\n"2ButtonMode"=dword:00000003\r\n"HiddenMode"=dword:00000000\r\n"SlowClick"=dword:00000000\r\n"KeepHook"=dword:00000000\r\n"QuietLaunch"=dword:00000001\r\n"OpenLinks"=dword:00000000\r\n' >"$reg"
+wine regedit /S "$(winepath -w "$reg")" </dev/null >/dev/null 2>&1
+
+timer() { (cd "$tree/bin" && wine startup_timer.exe "$@" </dev/null >"$run/timer.out" 2>>"$run/wine-stderr.log"; tr -d '\r' <"$run/timer.out"); }
+median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]; else printf "%.1f\n", (a[NR / 2] + a[NR / 2 + 1]) / 2 }'; }
+
+# One warm-up round, then the measured ones.
+timer 1 >/dev/null
+times=$(timer "$runs")
+bare=$(awk '$1 == "bare" { print $2 }' <<<"$times")
+piv=$(awk '$1 == "pivara" { print $2 }' <<<"$times")
+[ -n "$bare" ] && [ -n "$piv" ] || { echo "no measurements"; exit 1; }
+bare_med=$(median <<<"$bare")
+piv_med=$(median <<<"$piv")
+size=$(stat -c %s "$tree/bin/PIVARA.EXE")
+
+echo "bare Win32 program, start to window:   median ${bare_med} ms over $(wc -l <<<"$bare") starts"
+echo "PIVARA.EXE, start to hook installed:    median ${piv_med} ms over $(wc -l <<<"$piv") starts"
+awk -v p="$piv_med" -v b="$bare_med" 'BEGIN { printf "ratio: %.2f (target at most 1.2)\n", p / b }'
+echo "PIVARA.EXE (i686) size: $size bytes, $(awk -v s="$size" 'BEGIN { printf "%.1f", s / 1024 }') KB (target at most 128 KB)"
