@@ -8,6 +8,7 @@ list(APPEND PIVARA_CORE_SOURCES
 if(PIVARA_WIN32)
   list(APPEND PIVARA_WIN32_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/startup.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/startup_question.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwin.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwin_menu.cpp
     ${CMAKE_CURRENT_LIST_DIR}/mainwin_dialog.cpp)

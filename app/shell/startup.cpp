@@ -6,6 +6,7 @@
 #include "shell/switches.h"
 #include "shell/shell_state.h"
 #include "shell/mainwin.h"
+#include "shell/startup_question.h"
 #include "shell/settings.h"
 #include "shell/dialogs.h"
 #include "pivara/pivhook.h"
@@ -155,15 +156,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int)
     if (StartupWantsSplash(&ShellState, stored.quietLaunch))
         PostMessageA(hwnd, WM_SYSCOMMAND, IDM_SPLASH, 0);
 
-    if (StartupAsksButtonQuestion(&ShellState, GetSystemMetrics(SM_CMOUSEBUTTONS))) {
-        int answer = MessageBoxById(hwnd, IDS_NO_3BUTTON, IDS_NO_3BUTTON_CAPTION,
-                                    MB_TASKMODAL | MB_ICONEXCLAMATION | MB_YESNOCANCEL);
-        ButtonAnswer a = StartupButtonAnswer(answer);
-        if (!a.proceed)
-            return 0;
-        MessageBoxById(hwnd, a.textId, a.captionId, MB_TASKMODAL | MB_ICONEXCLAMATION);
-        ShellState.ButtonMode = a.buttonMode;
-    }
+    if (!StartupAskButtonMode(hwnd, GetSystemMetrics(SM_CMOUSEBUTTONS)))
+        return 0;
 
     result = SetMouseHook();
     if (result != (int)HOOK_OK) {

@@ -14,8 +14,8 @@
  *   wait-gone SECS   exit 0 once no window of the class is left
  *   flags            prints the hook library's "slow=N disabled=N"
  *   hold SECS        keeps the hook library mapped for SECS seconds
- *   msgbox CAPTION [ok]  prints the text of a message box with that caption
- *                    (exit 1 when none); with "ok" also presses its OK/Yes button
+ *   msgbox CAPTION [ok|yes|no|cancel]  prints the text of a message box
+ *                    with that caption (exit 1 when none), and presses the button
  * Exit code 1 when the window is not there. */
 #include <windows.h>
 #include <stdio.h>
@@ -103,7 +103,7 @@ static int HookFlags(void)
     return 0;
 }
 
-static int MessageBoxText(const char *caption, int press)
+static int MessageBoxText(const char *caption, const char *press)
 {
     HWND box = FindWindowA("#32770", caption);
     char text[1100] = "";
@@ -112,8 +112,9 @@ static int MessageBoxText(const char *caption, int press)
     GetDlgItemTextA(box, 0xFFFF, text, sizeof text);
     printf("%s\n", text);
     if (press) {
-        HWND ok = GetDlgItem(box, IDOK);
-        PostMessageA(box, WM_COMMAND, ok ? IDOK : IDYES, 0);
+        int id = !strcmp(press, "yes") ? IDYES : !strcmp(press, "no") ? IDNO
+               : !strcmp(press, "cancel") ? IDCANCEL : IDOK;
+        PostMessageA(box, WM_COMMAND, id, 0);
     }
     return 0;
 }
@@ -138,7 +139,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!strcmp(cmd, "msgbox"))
-        return argc > 2 ? MessageBoxText(argv[2], argc > 3 && !strcmp(argv[3], "ok")) : 2;
+        return argc > 2 ? MessageBoxText(argv[2], argc > 3 ? argv[3] : NULL) : 2;
     if (!strcmp(cmd, "count")) {
         int n = 0;
         EnumWindows((WNDENUMPROC)CountProc, (LPARAM)&n);
