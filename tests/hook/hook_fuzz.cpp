@@ -1,4 +1,248 @@
-// placeholder
+// libFuzzer target: random mouse histories through the state machine, with
+// the synthesised events fed back the way the system would deliver them.
+// Besides crashes (sanitizers), it looks for histories after which ordinary
+// clicks stay swallowed, or a drag lock survives a button press.
 #include <cstdint>
-#include <cstddef>
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *, size_t) { return 0; }
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <string>
+
+#include "fake_os.h"
+#include "pivara/hook_defs.h"
+
+namespace {
+
+struct Event {     // a synthesised mouse event still on its way
+    unsigned flags;
+    uintptr_t tag;
+};
+
+struct World {
+    HookState state = HookStateInitial;
+    HookProcess proc{};
+    std::deque<Event> pending;
+    bool held[3] = {false, false, false}; // logical primary, secondary, middle
+};
+
+int PrimaryKey() { return g_os.swapped ? HOOK_VK_RBUTTON : HOOK_VK_LBUTTON; }
+int SecondaryKey() { return g_os.swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON; }
+
+// Moves the synthesised mouse events of the fake's log to the pending queue.
+void Collect(World &w)
+{
+    for (const std::string &e : g_os.log) {
+        if (e.size() != 5 || e[2] != '/')
+            continue;
+        unsigned flags = e[0] == 'L' ? (e[1] == 'D' ? HOOK_ME_LEFTDOWN : HOOK_ME_LEFTUP)
+                                     : (e[1] == 'D' ? HOOK_ME_RIGHTDOWN : HOOK_ME_RIGHTUP);
+        std::string t = e.substr(3);
+        uintptr_t tag = t == "pd" ? TAG_PRIMARY_DOWN : t == "pu" ? TAG_PRIMARY_UP
+                      : t == "su" ? TAG_SECONDARY_UP : TAG_SECONDARY_DOWN;
+        w.pending.push_back({flags, tag});
+    }
+    g_os.log.clear();
+}
+
+int Send(World &w, unsigned msg, uintptr_t tag, int code = HOOK_HC_ACTION)
+{
+    int r = HookDecide(&w.proc, code, msg, tag);
+    Collect(w);
+    return r;
+}
+
+// A physical button change: key state first, then the message.
+int Physical(World &w, int button, bool down)
+{
+    static const unsigned msgs[3][2] = {
+        {HOOK_WM_LBUTTONUP, HOOK_WM_LBUTTONDOWN},
+        {HOOK_WM_RBUTTONUP, HOOK_WM_RBUTTONDOWN},
+        {HOOK_WM_MBUTTONUP, HOOK_WM_MBUTTONDOWN}};
+    w.held[button] = down;
+    if (button < 2)
+        g_os.keys[button == 0 ? PrimaryKey() : SecondaryKey()] = down ? 0x8000 : 0;
+    return Send(w, msgs[button][down], 0);
+}
+
+// Delivers the oldest synthesised event: the physical flags become logical
+// messages after the swap setting, as the system delivers them.
+void DeliverOne(World &w)
+{
+    Event e = w.pending.front();
+    w.pending.pop_front();
+    bool left = e.flags == HOOK_ME_LEFTDOWN || e.flags == HOOK_ME_LEFTUP;
+    bool down = e.flags == HOOK_ME_LEFTDOWN || e.flags == HOOK_ME_RIGHTDOWN;
+    bool primary = left != g_os.swapped;
+    g_os.keys[left ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON] = down ? 0x8000 : 0;
+    unsigned msg = primary ? (down ? HOOK_WM_LBUTTONDOWN : HOOK_WM_LBUTTONUP)
+                           : (down ? HOOK_WM_RBUTTONDOWN : HOOK_WM_RBUTTONUP);
+    Send(w, msg, e.tag);
+}
+
+void RunOneWorker(World &w)
+{
+    int k = g_os.startedWorkers.front();
+    g_os.startedWorkers.erase(g_os.startedWorkers.begin());
+    RunClickWorker(&w.proc, k, 1);
+    Collect(w);
+}
+
+void Drain(World &w)
+{
+    for (int guard = 0; guard < 1000; guard++) {
+        if (!g_os.startedWorkers.empty())
+            RunOneWorker(w);
+        else if (!w.pending.empty())
+            DeliverOne(w);
+        else
+            return;
+    }
+    std::fprintf(stderr, "synthesised events never settle\n");
+    std::abort();
+}
+
+const uint32_t kModes[] = {ACT_NONE, ACT_DOUBLE_CLICK, ACT_RUN_COMMAND, ACT_UNDO, ACT_COPY,
+                           ACT_PASTE, ACT_CUT, ACT_TASK_LIST, 5, 0xFFFFFFFFu};
+
+void Fail(const char *what, const World &w)
+{
+    std::fprintf(stderr, "%s (primary %u secondary %u middle %d locks %d/%d)\n", what,
+                 w.state.PrimaryState, w.state.SecondaryState, w.state.MiddlePressed,
+                 w.state.DragLockPrimary, w.state.DragLockSecondary);
+    std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 4)
+        return 0;
+    g_os.reset();
+    World w;
+    w.proc.State = &w.state;
+    HookState &s = w.state;
+    s.Chord1Mode = kModes[data[0] % 10];
+    s.Chord2Mode = kModes[(data[0] / 10) % 10];
+    s.Button3Mode = kModes[data[1] % 10];
+    s.Chord4Mode = kModes[(data[1] / 10) % 10];
+    s.Drag2Mode = data[2] % 3;
+    s.Drag4Mode = (data[2] / 3) % 3;
+    g_os.swapped = data[2] & 0x80;
+    g_os.threadsFail = data[3] & 1;
+    s.SlowFlag = (data[3] >> 1) & 1;
+    if (data[3] & 4)
+        std::strcpy(s.Button3Cmd, "cmd");
+
+    for (size_t i = 4; i < size; i++) {
+        uint8_t op = data[i] % 16;
+        switch (op) {
+        case 0: case 1: case 2: {           // press or release a button
+            int b = op;
+            Physical(w, b, !w.held[b]);
+            break;
+        }
+        case 3: case 4: Send(w, HOOK_WM_MOUSEMOVE, 0); break;
+        case 5: case 6: if (!w.pending.empty()) DeliverOne(w); break;
+        case 7: if (!g_os.startedWorkers.empty()) RunOneWorker(w); break;
+        case 8: g_os.keys[HOOK_VK_ESCAPE] ^= 0x8000; break;
+        case 9: Send(w, HOOK_WM_LBUTTONDBLCLK, 0); break;
+        case 10: {                          // a non-client button message
+            static const unsigned nc[] = {HOOK_WM_NCLBUTTONDOWN, HOOK_WM_NCLBUTTONUP,
+                HOOK_WM_NCRBUTTONDOWN, HOOK_WM_NCRBUTTONUP, HOOK_WM_NCMBUTTONDOWN, HOOK_WM_NCMBUTTONUP};
+            Send(w, nc[(data[i] >> 4) % 6], 0);
+            break;
+        }
+        case 11: {                          // a message that must change nothing
+            HookState before = s;
+            Send(w, HOOK_WM_LBUTTONDOWN + 3 * ((data[i] >> 4) % 3), 0, HOOK_HC_NOREMOVE);
+            if (std::memcmp(&before, &s, sizeof s) != 0)
+                Fail("HC_NOREMOVE changed the state", w);
+            break;
+        }
+        case 12: {                          // someone else's event with our tag
+            static const uintptr_t tags[] = {TAG_PRIMARY_DOWN, TAG_PRIMARY_UP, TAG_SECONDARY_UP, TAG_SECONDARY_DOWN};
+            static const unsigned m[] = {HOOK_WM_LBUTTONDOWN, HOOK_WM_LBUTTONUP, HOOK_WM_RBUTTONUP, HOOK_WM_RBUTTONDOWN};
+            int k = (data[i] >> 4) % 4;
+            Send(w, m[k], tags[k]);
+            break;
+        }
+        case 13:
+            if ((data[i] >> 4) == 0)
+                g_os.swapped = !g_os.swapped; // the user changes the setting mid-way
+            break;
+        case 14: {                          // the main program reloads one setting
+            uint32_t v = kModes[(data[i] >> 4) % 10];
+            switch ((data[i] >> 4) % 6) {
+            case 0: s.Chord1Mode = v; break;
+            case 1: s.Chord2Mode = v; break;
+            case 2: s.Button3Mode = v; break;
+            case 3: s.Chord4Mode = v; break;
+            case 4: s.Drag2Mode = (data[i] >> 5) % 2; break;
+            default: s.Drag4Mode = (data[i] >> 5) % 2; break;
+            }
+            break;
+        }
+        default:                            // disable or enable
+            HookClickMode(&s, (data[i] >> 4) & 1 ? CM_DISABLE : CM_ENABLE);
+            break;
+        }
+    }
+
+    // Settle: enabled, Escape let go, synthesised events delivered, every button up.
+    HookClickMode(&s, CM_ENABLE);
+    g_os.keys[HOOK_VK_ESCAPE] = 0;
+    Drain(w);
+    for (int b = 0; b < 3; b++) {
+        if (w.held[b]) {
+            Physical(w, b, false);
+            Drain(w);
+        }
+    }
+
+    // A press of a button ends any drag lock: a primary press, or else a
+    // middle press (two, when the first finds the key released).
+    if (s.DragLockPrimary != LOCK_OFF || s.DragLockSecondary != LOCK_OFF) {
+        Physical(w, 0, true);
+        Drain(w);
+        if (s.DragLockPrimary != LOCK_OFF || s.DragLockSecondary != LOCK_OFF) {
+            std::fprintf(stderr, "note: a drag lock survived a primary press\n");
+            for (int i = 0; i < 2 && (s.DragLockPrimary != LOCK_OFF || s.DragLockSecondary != LOCK_OFF); i++) {
+                Physical(w, 2, true);
+                Physical(w, 2, false);
+                Drain(w);
+            }
+        }
+        if (s.DragLockPrimary != LOCK_OFF || s.DragLockSecondary != LOCK_OFF)
+            Fail("a drag lock survived the button presses", w);
+        Physical(w, 0, false);
+        Drain(w);
+    }
+
+    // Ordinary clicks of each button come through again within a few tries.
+    for (int b = 0; b < 2; b++) {
+        bool passed = false;
+        for (int attempt = 0; attempt < 3 && !passed; attempt++) {
+            int down = Physical(w, b, true);
+            Drain(w);
+            int up = Physical(w, b, false);
+            Drain(w);
+            passed = down == HOOK_PASS && up == HOOK_PASS;
+        }
+        if (!passed)
+            Fail(b == 0 ? "primary clicks stay swallowed" : "secondary clicks stay swallowed", w);
+    }
+    if (s.Button3Mode == ACT_NONE) {
+        bool passed = false;
+        for (int attempt = 0; attempt < 3 && !passed; attempt++) {
+            int down = Physical(w, 2, true);
+            int up = Physical(w, 2, false);
+            Drain(w);
+            passed = down == HOOK_PASS && up == HOOK_PASS;
+        }
+        if (!passed)
+            Fail("middle clicks stay swallowed", w);
+    }
+    return 0;
+}
