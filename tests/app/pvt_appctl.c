@@ -14,6 +14,8 @@
  *   wait-gone SECS   exit 0 once no window of the class is left
  *   flags            prints the hook library's "slow=N disabled=N"
  *   hold SECS        keeps the hook library mapped for SECS seconds
+ *   watchdog SECS    waits for the watchdog timer (id HOOK_OK) to fire in the
+ *                    main window; exit 0 once it has
  *   msgbox CAPTION [ok|yes|no|cancel]  prints the text of a message box
  *                    with that caption (exit 1 when none), and presses the button
  * Exit code 1 when the window is not there. */
@@ -80,6 +82,32 @@ static int ReadMenu(HWND app)
     return 0;
 }
 
+static int WaitWatchdog(int secs)
+{
+    typedef LONG (*WatchFn)(LONG);
+    typedef LONG (*CountFn)(void);
+    HMODULE dll = LoadLibraryA("pvt_menuhook.dll");
+    HOOKPROC proc = dll ? (HOOKPROC)(void *)GetProcAddress(dll, "MenuHookProc") : NULL;
+    WatchFn watch = dll ? (WatchFn)(void *)GetProcAddress(dll, "MenuHookWatchTimer") : NULL;
+    CountFn count = dll ? (CountFn)(void *)GetProcAddress(dll, "MenuHookTimerCount") : NULL;
+    DWORD end = GetTickCount() + (DWORD)secs * 1000;
+    HHOOK hook;
+    LONG n = 0;
+
+    if (!proc || !watch || !count)
+        return 2;
+    watch(0xDC191C);
+    hook = SetWindowsHookExA(WH_GETMESSAGE, proc, dll, 0);
+    if (!hook)
+        return 2;
+    while ((n = count()) == 0 && (LONG)(GetTickCount() - end) < 0)
+        Sleep(50);
+    UnhookWindowsHookEx(hook);
+    watch(0);
+    printf("%ld\n", (long)n);
+    return n ? 0 : 1;
+}
+
 static int WaitFor(int wantWindow, int secs)
 {
     DWORD end = GetTickCount() + (DWORD)secs * 1000;
@@ -130,6 +158,8 @@ int main(int argc, char **argv)
         return WaitFor(0, argc > 2 ? atoi(argv[2]) : 10);
     if (!strcmp(cmd, "flags"))
         return HookFlags();
+    if (!strcmp(cmd, "watchdog"))
+        return WaitWatchdog(argc > 2 ? atoi(argv[2]) : 15);
     if (!strcmp(cmd, "hold")) {
         if (!LoadLibraryA("PIVHOOK.DLL"))
             return 2;

@@ -2,7 +2,9 @@
  * own process (GetSystemMenu does not work across processes under Wine).
  * A global WH_GETMESSAGE hook answers the registered message
  * "PivaraTestReadSysMenu" posted to the window and leaves the items, one
- * "id<TAB>text" line each (a separator as "0<TAB>-"), in the shared section. */
+ * "id<TAB>text" line each (a separator as "0<TAB>-"), in the shared section.
+ * It also counts the WM_TIMER messages of one timer id that any window
+ * takes from its queue (the main window's watchdog). */
 #include <windows.h>
 #include <stdio.h>
 
@@ -10,6 +12,8 @@
 
 __attribute__((section(".pvtshr"), shared)) volatile LONG MenuHookDone = 0;
 __attribute__((section(".pvtshr"), shared)) char MenuHookText[MENU_TEXT_LEN] = {0};
+__attribute__((section(".pvtshr"), shared)) volatile LONG MenuHookTimerId = 0;
+__attribute__((section(".pvtshr"), shared)) volatile LONG MenuHookTimers = 0;
 
 static UINT MenuHookMessage(void)
 {
@@ -51,6 +55,9 @@ __declspec(dllexport) LRESULT CALLBACK MenuHookProc(int code, WPARAM wParam, LPA
         MenuHookRead(msg->hwnd);
         InterlockedExchange(&MenuHookDone, 1);
     }
+    if (code == HC_ACTION && wParam == PM_REMOVE && msg->message == WM_TIMER &&
+        MenuHookTimerId && msg->wParam == (WPARAM)MenuHookTimerId)
+        InterlockedIncrement(&MenuHookTimers);
     return CallNextHookEx(NULL, code, wParam, lParam);
 }
 
@@ -58,6 +65,18 @@ __declspec(dllexport) LONG MenuHookReset(void)
 {
     InterlockedExchange(&MenuHookDone, 0);
     return 0;
+}
+
+__declspec(dllexport) LONG MenuHookWatchTimer(LONG id)
+{
+    InterlockedExchange(&MenuHookTimers, 0);
+    InterlockedExchange(&MenuHookTimerId, id);
+    return 0;
+}
+
+__declspec(dllexport) LONG MenuHookTimerCount(void)
+{
+    return MenuHookTimers;
 }
 
 __declspec(dllexport) const char *MenuHookResult(void)

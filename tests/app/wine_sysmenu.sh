@@ -67,7 +67,7 @@ pv_check "/Show shows it minimised again" pv_wait 5 app_state_is "iconic=1 visib
 # Command Panel, a double click on the icon and a restore attempt open the
 # Command Panel's way; the window stays minimised.
 app_ctl post 61728 >/dev/null
-app_ctl post 61440 >/dev/null   # SC_MAXIMIZE
+app_ctl post 61488 >/dev/null   # SC_MAXIMIZE
 pv_eq "Command Panel and Maximize: still minimised" "iconic=1 visible=1" "$(app_ctl state)"
 read -r left top right bottom <<<"$(app_ctl rect)"
 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click --repeat 2 --delay 80 1

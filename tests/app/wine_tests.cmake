@@ -18,7 +18,7 @@ if(PIVARA_ARCH STREQUAL "i686")
   target_link_options(pvt_menuhook PRIVATE -Wl,--kill-at)
 endif()
 
-set(PIVARA_APP_TESTS handover replace sysmenu versions hook strings question)
+set(PIVARA_APP_TESTS handover replace sysmenu versions hook strings question dialogs watchdog)
 foreach(t ${PIVARA_APP_TESTS})
   pivara_wine_test(app.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
 endforeach()

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# OpenSingleDialog keeps one window per dialog class: a system command whose
+# class already has a window brings that window forward.  Setup and chord
+# setup share "PivaraSetup"; the popup windows, Command Panel and a restore
+# attempt share "PivaraPopup".  With no window of the class, the dialogs that
+# are not part of the program yet open nothing.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/app/app_lib.sh"
+
+app_clear_settings
+app_store_general quiet=1
+app_start
+
+for code in 300 360 365 370 61728; do
+    app_ctl post "$code" >/dev/null
+done
+app_ctl menu >/dev/null   # answered only after the commands before it
+pv_eq "commands of dialogs not built yet open no window" 0 "$(app_ctl dialogs)"
+
+# standin NAME CLASS X Y: a window of that class in another process.
+standin() {
+    local log=$PIVARA_RUN/app-$1.log
+    wine "$PIVARA_BIN/pvt_standin.exe" --class "$2" --pos "$3" "$4" </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
+    PV_PIDS+=("$!")
+    pv_wait 15 grep -q READY "$log"
+}
+activations() { grep -c ACTIVATED "$PIVARA_RUN/app-$1.log"; }
+more_than() { [ "$(activations "$1")" -gt "$2" ]; }
+# away: make the unrelated window the active one.
+away() {
+    local n; n=$(activations other)
+    xdotool mousemove 560 80 click 1
+    pv_wait 10 more_than other "$n"
+}
+# brings CODE NAME: posting the command activates the window NAME.
+brings() {
+    away
+    local n; n=$(activations "$2")
+    app_ctl post "$1" >/dev/null
+    pv_check "command $1 brings the $2 window forward" pv_wait 10 more_than "$2" "$n"
+}
+
+pv_check "setup stand-in up" standin setup PivaraSetup 20 300
+pv_check "popup stand-in up" standin popup PivaraPopup 20 500
+pv_check "unrelated window up" standin other PivaraOther 500 20
+
+brings 300 setup     # IDM_SETUP
+brings 370 setup     # IDM_CHORDS
+brings 360 popup     # IDM_POPUP
+brings 365 popup     # IDM_POPUP2
+brings 61728 popup   # SC_RESTORE: Command Panel
+brings 61488 popup   # SC_MAXIMIZE
+away
+n=$(activations popup)
+app_ctl restore >/dev/null
+pv_check "a restore attempt brings the popup window forward" pv_wait 10 more_than popup "$n"
+pv_eq "the main window stays minimised" "iconic=1 visible=1" "$(app_ctl state)"
+
+app_stop
+pv_eq "exit 0" 0 "$PV_RC"
+pv_finish
