@@ -9,8 +9,12 @@ enum {
     MSG_SECONDARY_UP, MSG_MIDDLE_DOWN, MSG_MIDDLE_UP
 };
 
-/* Returned by the chord stage when the message goes on to the middle stage. */
-#define HOOK_CONTINUE 2
+/* The rarer paths stay out of line, so that the common one needs no frame. */
+#if defined(__GNUC__)
+#define HOOK_NOINLINE __attribute__((noinline))
+#else
+#define HOOK_NOINLINE
+#endif
 
 static int HookClassify(unsigned msg)
 {
@@ -182,34 +186,42 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
     return HOOK_PASS;
 }
 
-/* Escape, the button messages and the drag-lock upkeep; HOOK_CONTINUE sends
- * the message on to the middle stage. */
-static int HookChordStage(HookProcess *p, int cls, uintptr_t tag)
+static int HookMiddleDown(HookProcess *p);
+static int HookMiddleUp(HookProcess *p);
+
+/* The middle stage: only the middle button's messages are looked at. */
+static int HookMiddleStage(HookProcess *p, unsigned msg)
+{
+    if (msg == HOOK_WM_MBUTTONDOWN || msg == HOOK_WM_NCMBUTTONDOWN)
+        return HookMiddleDown(p);
+    if (msg == HOOK_WM_MBUTTONUP || msg == HOOK_WM_NCMBUTTONUP)
+        return HookMiddleUp(p);
+    return HOOK_PASS;
+}
+
+/* Escape read pressed with a drag lock on: the lock ends and the message is
+ * swallowed, whatever it is. */
+static HOOK_NOINLINE int HookEscape(HookState *s)
+{
+    if (s->DragLockPrimary != LOCK_OFF) {
+        s->PrimaryState = BTN_IDLE;
+        s->MiddlePressed = 0;
+        s->DragLockPrimary = LOCK_OFF;
+        DropKey(HOOK_PRIMARY);
+    } else {
+        s->SecondaryState = BTN_IDLE;
+        s->MiddlePressed = 0;
+        s->DragLockSecondary = LOCK_OFF;
+        DropKey(HOOK_SECONDARY);
+    }
+    return HOOK_SWALLOW;
+}
+
+/* Drag-lock upkeep for a message that is no primary or secondary press or
+ * release, then the middle stage. */
+static HOOK_NOINLINE int HookUpkeep(HookProcess *p, unsigned msg)
 {
     HookState *s = p->State;
-    if (HookOsAsyncKey(HOOK_VK_ESCAPE) != 0) {
-        if (s->DragLockPrimary != LOCK_OFF) {
-            s->PrimaryState = BTN_IDLE;
-            s->MiddlePressed = 0;
-            s->DragLockPrimary = LOCK_OFF;
-            DropKey(HOOK_PRIMARY);
-            return HOOK_SWALLOW;
-        }
-        if (s->DragLockSecondary != LOCK_OFF) {
-            s->SecondaryState = BTN_IDLE;
-            s->MiddlePressed = 0;
-            s->DragLockSecondary = LOCK_OFF;
-            DropKey(HOOK_SECONDARY);
-            return HOOK_SWALLOW;
-        }
-    }
-    switch (cls) {
-    case MSG_PRIMARY_DOWN: return HookPrimaryDown(p, tag);
-    case MSG_SECONDARY_DOWN: return HookSecondaryDown(p, tag);
-    case MSG_PRIMARY_UP: return HookRelease(s, &s->PrimaryState, tag, TAG_PRIMARY_UP);
-    case MSG_SECONDARY_UP: return HookRelease(s, &s->SecondaryState, tag, TAG_SECONDARY_UP);
-    default: break;
-    }
     if (s->DragLockPrimary != LOCK_OFF && HookOsAsyncKey(HookButtonKey(HOOK_PRIMARY)) == 0) {
         s->DragLockPrimary = LOCK_RELEASED;
         ForceKeyDown(HOOK_PRIMARY);
@@ -220,12 +232,49 @@ static int HookChordStage(HookProcess *p, int cls, uintptr_t tag)
         ForceKeyDown(HOOK_SECONDARY);
         return HOOK_SWALLOW;
     }
-    return HOOK_CONTINUE;
+    return HookMiddleStage(p, msg);
 }
 
-static int HookMiddleDown(HookProcess *p)
+/* A button message while chords are active (Escape already seen to). */
+static HOOK_NOINLINE int HookButton(HookProcess *p, unsigned msg, uintptr_t tag)
 {
     HookState *s = p->State;
+    switch (HookClassify(msg)) {
+    case MSG_PRIMARY_DOWN: return HookPrimaryDown(p, tag);
+    case MSG_SECONDARY_DOWN: return HookSecondaryDown(p, tag);
+    case MSG_PRIMARY_UP: return HookRelease(s, &s->PrimaryState, tag, TAG_PRIMARY_UP);
+    case MSG_SECONDARY_UP: return HookRelease(s, &s->SecondaryState, tag, TAG_SECONDARY_UP);
+    default: break;
+    }
+    if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
+        return HookUpkeep(p, msg);
+    return HookMiddleStage(p, msg);
+}
+
+/* With a drag lock on: Escape first, then the buttons or the upkeep. */
+static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag)
+{
+    if (HookOsAsyncKey(HOOK_VK_ESCAPE) != 0)
+        return HookEscape(p->State);
+    if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
+        return HookButton(p, msg, tag);
+    return HookUpkeep(p, msg);
+}
+
+/* The chord stage, for every message while chords are active.  Escape only
+ * matters while a drag lock is on, so it is read only then. */
+static int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
+{
+    const HookState *s = p->State;
+    if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
+        return HookLocked(p, msg, tag);
+    if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
+        return HookButton(p, msg, tag);
+    return HOOK_PASS;
+}
+
+static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
+{    HookState *s = p->State;
     if (s->DragLockPrimary != LOCK_OFF) {
         s->PrimaryState = BTN_IDLE;
         s->MiddlePressed = 0;
@@ -254,7 +303,7 @@ static int HookMiddleDown(HookProcess *p)
     return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
 }
 
-static int HookMiddleUp(HookProcess *p)
+static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
 {
     HookState *s = p->State;
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF) {
@@ -278,22 +327,18 @@ static int HookMiddleUp(HookProcess *p)
     return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
 }
 
+/* Kept lean: it runs for every mouse message of the desktop, and most pass
+ * untouched. */
 int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
 {
-    HookState *s = p->State;
-    int cls;
+    const HookState *s = p->State;
     if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
         return HOOK_PASS;
-    cls = HookClassify(msg);
     if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
-        s->Drag2Mode == 1 || s->Drag4Mode == 1) {
-        int r = HookChordStage(p, cls, tag);
-        if (r != HOOK_CONTINUE)
-            return r;
-    }
-    switch (cls) {
-    case MSG_MIDDLE_DOWN: return HookMiddleDown(p);
-    case MSG_MIDDLE_UP: return HookMiddleUp(p);
-    default: return HOOK_PASS;
-    }
+        s->Drag2Mode == 1 || s->Drag4Mode == 1)
+        return HookChordStage(p, msg, tag);
+    /* Chords inactive: only the middle button's messages are looked at. */
+    if (msg - HOOK_WM_MBUTTONDOWN <= 1u || msg - HOOK_WM_NCMBUTTONDOWN <= 1u)
+        return HookMiddleStage(p, msg);
+    return HOOK_PASS;
 }

@@ -1,0 +1,47 @@
+/* The system as the hook benchmark sees it: every call as cheap as it can
+ * be, synthesised mouse events kept for the benchmark to deliver back, click
+ * workers recorded to be run between messages (their own thread's work is
+ * not part of a hook decision). */
+#include "hook_bench.h"
+
+BenchOs Bench;
+
+int HookOsSwapped(void) { return 0; }
+unsigned HookOsAsyncKey(int vk) { return Bench.keys[vk & 0xFF]; }
+unsigned HookOsKeyState(int vk) { return Bench.keys[vk & 0xFF]; }
+
+void HookOsMouseEvent(unsigned flags, uintptr_t tag)
+{
+    if (Bench.npending < BENCH_PENDING) {
+        Bench.pending[Bench.npending].flags = flags;
+        Bench.pending[Bench.npending].tag = tag;
+        Bench.npending++;
+    }
+}
+
+void HookOsKeyEvent(unsigned vk, unsigned flags) { Bench.keys[vk & 0xFF] = flags ? 0 : 0x8000; Bench.actions++; }
+void HookOsSleep(unsigned ms) { (void)ms; }
+unsigned HookOsDoubleClickTime(void) { return 500; }
+
+int HookOsStartWorker(HookProcess *p, int w)
+{
+    (void)p;
+    Bench.worker = w + 1;
+    Bench.actions++;
+    return 1;
+}
+
+void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
+{
+    (void)file; (void)params; (void)dir; (void)show;
+    Bench.actions++;
+}
+
+void RequestPopupWindow(void) { Bench.actions++; }
+void *HookOsRegOpen(void) { return 0; }
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
+{
+    (void)key; (void)name; (void)buf; (void)size;
+    return 0;
+}
+void HookOsRegClose(void *key) { (void)key; }
