@@ -12,7 +12,9 @@
  *       client: has the running host do something in its own process and
  *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
  *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
- *       press call UnhookMouseHook, then again until it succeeds), quit. */
+ *       press call UnhookMouseHook, then again until it succeeds), quit.
+ *   pvhookhost --string N
+ *       prints string N of PIVHOOK.DLL's string table. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -143,6 +145,13 @@ int main(int argc, char **argv)
 
     if (argc >= 3 && strcmp(argv[1], "--send") == 0)
         return HostSend(argc, argv);
+    if (argc >= 3 && strcmp(argv[1], "--string") == 0) {
+        char text[64];
+        if (!LoadStringA(GetModuleHandleA("PIVHOOK.DLL"), (UINT)atoi(argv[2]), text, sizeof text))
+            return 1;
+        printf("%s\n", text);
+        return 0;
+    }
     if (argc < 2) {
         fprintf(stderr, "usage: pvhookhost LOGFILE [--app] | --send COMMAND [ARG]\n");
         return 2;
