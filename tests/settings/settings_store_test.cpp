@@ -114,7 +114,7 @@ protected:
             return 0xDEADBEEF;
         EXPECT_EQ(v->type, 4u) << name;
         const unsigned char *b = (const unsigned char *)v->data.data();
-        return b[0] | b[1] << 8 | b[2] << 16 | (uint32_t)b[3] << 24;
+        return (uint32_t)b[0] | (uint32_t)b[1] << 8 | (uint32_t)b[2] << 16 | (uint32_t)b[3] << 24;
     }
 };
 

@@ -15,6 +15,20 @@ if(NOT PIVARA_WIN32)
   target_include_directories(settings_tests PRIVATE ${PIVARA_SETTINGS_APP})
   target_link_libraries(settings_tests PRIVATE GTest::gtest GTest::gtest_main)
   gtest_discover_tests(settings_tests TEST_PREFIX settings. DISCOVERY_TIMEOUT 30)
+
+  # Random stored data: no overrun, no unterminated text, and a save and
+  # load back of whatever a load gave changes nothing.
+  if(PIVARA_FUZZ)
+    add_executable(settings_fuzz
+      ${PIVARA_SETTINGS_APP}/shell/settings_store.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/memory_registry.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/settings_fuzz.cpp)
+    target_include_directories(settings_fuzz PRIVATE ${PIVARA_SETTINGS_APP})
+    target_compile_options(settings_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_options(settings_fuzz PRIVATE -fsanitize=fuzzer)
+    add_test(NAME settings.fuzz COMMAND settings_fuzz -runs=4000 -max_len=1024 -seed=1)
+    set_tests_properties(settings.fuzz PROPERTIES TIMEOUT 300)
+  endif()
 endif()
 
 if(PIVARA_WIN32)
