@@ -26,6 +26,8 @@ int LoadHookSettings(HookState *s, unsigned group);
 
 /* Synthesised input (hook_input.c).  button: 0 primary, 1 secondary. */
 enum { HOOK_PRIMARY = 0, HOOK_SECONDARY = 1 };
+/* The physical key of a logical button, after the swap setting read now. */
+int HookButtonKey(int button);
 void ReleasePrimary(void);
 void ReleaseSecondary(void);
 void HoldKey(int button);

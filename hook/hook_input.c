@@ -4,7 +4,7 @@
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
 
-static int InputKey(int button)
+int HookButtonKey(int button)
 {
     int swapped = HookOsSwapped() != 0;
     return (button == HOOK_PRIMARY) != swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON;
@@ -23,7 +23,7 @@ void ReleaseSecondary(void)
 /* Drag lock start: press the button's key unless both key states read it down. */
 void HoldKey(int button)
 {
-    int key = InputKey(button);
+    int key = HookButtonKey(button);
     if (HookOsAsyncKey(key) == 0 || HookOsKeyState(key) == 0)
         HookOsKeyEvent(key, 0);
 }
@@ -31,13 +31,13 @@ void HoldKey(int button)
 /* Drag lock upkeep: the physical button is up, hold its key down. */
 void ForceKeyDown(int button)
 {
-    HookOsKeyEvent(InputKey(button), 0);
+    HookOsKeyEvent(HookButtonKey(button), 0);
 }
 
 /* Drag lock cancel: let go of the key if either key state reads it down. */
 void DropKey(int button)
 {
-    int key = InputKey(button);
+    int key = HookButtonKey(button);
     if (HookOsAsyncKey(key) != 0 || HookOsKeyState(key) != 0)
         HookOsKeyEvent(key, HOOK_KEY_UP);
 }

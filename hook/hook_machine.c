@@ -61,20 +61,13 @@ static int HookChordSlotsFree(const HookProcess *p)
            p->WorkerSlot[SwappedChordDoubleClickWorker] == 0;
 }
 
-/* The physical key of a logical button, after the swap setting. */
-static int HookButtonKey(int button)
-{
-    int swapped = HookOsSwapped() != 0;
-    return (button == HOOK_PRIMARY) != swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON;
-}
-
 /* A release of one button: the release table, or swallowed under a drag lock. */
 static int HookRelease(HookState *s, uint32_t *state, uintptr_t tag, uintptr_t own)
 {
     uint32_t was = *state;
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF)
         return HOOK_SWALLOW;
-    if (was >= 10) {
+    if (was >= ACT_RUN_COMMAND) {     /* the ActionCode of a chord */
         *state = BTN_IDLE;
         return HOOK_SWALLOW;
     }
