@@ -24,10 +24,12 @@ void CenterWindow(HWND hwnd)
     RECT r;
     int x, y;
 
-    GetWindowRect(hwnd, &r);
+    if (!GetWindowRect(hwnd, &r))
+        return;
     DialogsPlaceOneThird(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
                          r.right - r.left, r.bottom - r.top, &x, &y);
     SetWindowPos(hwnd, HWND_TOP, x, y, 0, 0, SWP_NOSIZE | SWP_SHOWWINDOW);
+    TitleOverride[sizeof(TitleOverride) - 1] = 0;
     if (TitleOverride[0])
         SetWindowTextA(hwnd, TitleOverride);
 }
@@ -77,7 +79,7 @@ BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks)
     ofn.lpstrFileTitle = BrowseTitle;
     ofn.nMaxFileTitle = sizeof(BrowseTitle);
     ofn.lpstrInitialDir = BrowseFolder;
-    ofn.lpstrTitle = title;
+    ofn.lpstrTitle = title[0] ? title : NULL;
     ofn.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
     if (openLinks != 1)
         ofn.Flags |= OFN_NODEREFERENCELINKS;

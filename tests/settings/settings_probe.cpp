@@ -54,23 +54,23 @@ static int probe_field(const char *name, ProbeField *f)
             f->number = n.p;
             return 1;
         }
-    CommandSpec *spec = NULL;
+    CommandSpec *command = NULL;
     const char *dot = strchr(name, '.');
     if (!dot)
         return 0;
     if (strncmp(name, "popup.", 6) == 0)
-        spec = &CurrentPopupEntry.Cmd;
+        command = &CurrentPopupEntry.Cmd;
     else if (name[0] == 'g' && name[1] >= '1' && name[1] <= '4' && dot == name + 2)
-        spec = &GestureSettings[name[1] - '0'].Cmd;
-    if (!spec)
+        command = &GestureSettings[name[1] - '0'].Cmd;
+    if (!command)
         return 0;
     for (int i = 0; i < 5; i++)
         if (strcmp(dot + 1, cmd[i].n) == 0) {
             if (cmd[i].text) {
-                f->text = (char *)spec + cmd[i].off;
+                f->text = (char *)command + cmd[i].off;
                 f->size = cmdSize[i];
             } else {
-                f->number = (uint32_t *)((char *)spec + cmd[i].off);
+                f->number = (uint32_t *)((char *)command + cmd[i].off);
             }
             return 1;
         }
