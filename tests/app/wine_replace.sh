@@ -53,6 +53,30 @@ APP_PID=$second
 app_stop; pv_eq "KeepHook: the new copy exits with 0" 0 "$PV_RC"
 app_store_general quiet=1
 
+# The splash after a replacement: with /Reload it comes, after a stored
+# KeepHook replaced the copy it does not.
+splash_open() { [ "$(app_ctl dialogs)" -ge 1 ]; }
+app_store_general quiet=0
+app_start
+first=$APP_PID
+pv_start "$PV_PIVARA" /Reload
+second=$PV_LAST_PID
+app_exit_is "/Reload over a copy with its splash open: it ends with 0" "$first"
+pv_check "/Reload: the new copy shows its splash" pv_wait 10 splash_open
+APP_PID=$second
+app_stop; pv_eq "/Reload: closed with its splash open, exit 0" 0 "$PV_RC"
+app_store_general quiet=0 keephook=1
+app_start
+first=$APP_PID
+pv_start "$PV_PIVARA"
+second=$PV_LAST_PID
+app_exit_is "KeepHook replacement: the first copy ended with 0" "$first"
+pv_check "KeepHook replacement: the new copy runs" app_ctl wait-window 10
+pv_check "KeepHook replacement: no splash" app_never 4 splash_open
+APP_PID=$second
+app_stop; pv_eq "KeepHook replacement: exit 0" 0 "$PV_RC"
+app_store_general quiet=1
+
 # /Uninstall with a copy running: it is closed, the keys go, no window.
 app_start
 first=$APP_PID
