@@ -87,7 +87,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int)
     HANDLE mutex;
     HWND running, hwnd;
     int signalled, result;
-    MSG msg;
+    MSG msg = {};
 
     ZeroMemory(&ShellState, sizeof ShellState);
     ZeroMemory(&GeneralOptions, sizeof GeneralOptions);
