@@ -4,6 +4,7 @@
  *                    its process through pvt_menuhook.dll)
  *   post CODE        posts WM_SYSCOMMAND CODE (lParam 0)
  *   close            posts WM_CLOSE (1, 0)
+ *   endsession       posts WM_ENDSESSION (FALSE, 0): a log-off that was cancelled
  *   state            prints "iconic=N visible=N"
  *   restore          ShowWindow(SW_RESTORE), as a task bar would
  *   rect             prints the window's screen rectangle "left top right bottom"
@@ -188,6 +189,8 @@ int main(int argc, char **argv)
         return PostMessageA(app, WM_SYSCOMMAND, (WPARAM)strtoul(argv[2], NULL, 0), 0) ? 0 : 2;
     if (!strcmp(cmd, "close"))
         return PostMessageA(app, WM_CLOSE, 1, 0) ? 0 : 2;
+    if (!strcmp(cmd, "endsession"))
+        return PostMessageA(app, WM_ENDSESSION, FALSE, 0) ? 0 : 2;
     if (!strcmp(cmd, "state")) {
         printf("iconic=%d visible=%d\n", IsIconic(app) ? 1 : 0, IsWindowVisible(app) ? 1 : 0);
         return 0;

@@ -103,6 +103,12 @@ pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
 pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
 app_exit_is "two WM_CLOSE: exit 0" "$APP_PID"
 
+# WM_ENDSESSION ends the program even when the log-off was cancelled.
+app_start
+app_ctl endsession >/dev/null
+app_exit_is "WM_ENDSESSION (FALSE): exit 0" "$APP_PID"
+pv_eq "WM_ENDSESSION: no window left" 0 "$(app_count)"
+
 # A copy that ignores WM_CLOSE: after 50 polls message 4, then exit 0.
 log=$PIVARA_RUN/app-stuck.log
 wine "$PIVARA_BIN/pvt_standin.exe" --ignore-close </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
