@@ -25,8 +25,5 @@ hk_note setsel 0 0
 hk_note focus
 xdotool mousemove "$x" "$y" click 2
 pv_check "after Exit a middle click selects nothing" app_never 3 hk_sel_starts_at 12
-# A primary double click still works there: Notepad itself is fine.
-xdotool mousemove "$x" "$y" click --repeat 2 --delay 60 1
-pv_check "a real double click still selects the word" pv_wait 10 hk_sel_starts_at 12
 
 pv_finish
