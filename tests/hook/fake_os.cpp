@@ -81,11 +81,13 @@ unsigned HookOsDoubleClickTime(void) { return g_os.doubleClickTime; }
 
 int HookOsStartWorker(HookProcess *p, int w)
 {
-    (void)p;
     if (g_os.threadsFail)
         return 0;
     g_os.log.push_back("worker" + std::to_string(w));
-    g_os.startedWorkers.push_back(w);
+    if (g_os.threadsRunAtOnce)
+        RunClickWorker(p, w, 1);
+    else
+        g_os.startedWorkers.push_back(w);
     return 1;
 }
 

@@ -16,6 +16,7 @@ struct FakeOs {
     unsigned doubleClickTime = 500;
     std::map<int, unsigned> keys;      // virtual key -> GetAsyncKeyState/GetKeyState
     bool threadsFail = false;          // CreateThread fails: workers run inline
+    bool threadsRunAtOnce = false;     // a new thread runs to its end before creation returns
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
     std::vector<std::string> log;      // effects, in order
     std::vector<unsigned> sleeps;

@@ -297,6 +297,18 @@ TEST_F(Machine, WorkerRunsInlineWhenNoThreadStarts)
         EXPECT_EQ(slot, 0u);
 }
 
+// A worker may end before its creator gets on: its slot must not stay busy.
+TEST_F(Machine, WorkerThatEndsAtOnceFreesItsSlot)
+{
+    Modes s;
+    s.button3 = ACT_DOUBLE_CLICK;
+    g_os.threadsRunAtOnce = true;
+    run({"at once", s, {{"M+", 'S', ""}, {"M-", 'S', "worker0 LD/pd LU/pu LD/pd LU/pu"},
+                        {"M+", 'S', ""}, {"M-", 'S', "worker0 LD/pd LU/pu LD/pd LU/pu"}}});
+    for (uintptr_t slot : proc.WorkerSlot)
+        EXPECT_EQ(slot, 0u);
+}
+
 // Disabled or not HC_ACTION: everything passes and no state changes.
 TEST_F(Machine, DisabledAndNoRemoveChangeNothing)
 {
