@@ -179,8 +179,8 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
     return HOOK_PASS;
 }
 
-static int HookMiddleDown(HookProcess *p);
-static int HookMiddleUp(HookProcess *p);
+static HOOK_NOINLINE int HookMiddleDown(HookProcess *p);
+static HOOK_NOINLINE int HookMiddleUp(HookProcess *p);
 
 /* The middle stage: only the middle button's messages are looked at. */
 static int HookMiddleStage(HookProcess *p, unsigned msg)
@@ -267,7 +267,8 @@ static int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
 }
 
 static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
-{    HookState *s = p->State;
+{
+    HookState *s = p->State;
     if (s->DragLockPrimary != LOCK_OFF) {
         s->PrimaryState = BTN_IDLE;
         s->MiddlePressed = 0;
