@@ -34,3 +34,7 @@ target_link_options(pvrecord PRIVATE -mwindows)
 foreach(scenario middle_click chords drag_lock commands slow_unhook swapped)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
+
+# The built DLL's exports, imports and shared section (no Wine needed).
+add_test(NAME hook.dll_layout
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dll_layout.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:pivhook>)
