@@ -32,12 +32,13 @@ app_store_general() {
     rm -f "$reg"
 }
 
-# app_start ARGS...: starts Pivara in the background and waits for its
-# window; sets APP_PID.
+# app_start ARGS...: starts Pivara in the background and waits until its
+# start-up is through (its window answers a menu read only from the message
+# loop); sets APP_PID.
 app_start() {
     pv_start "$PV_PIVARA" "$@"
     APP_PID=$PV_LAST_PID
-    app_ctl wait-window 15 >/dev/null
+    app_ctl wait-window 15 >/dev/null && app_ctl menu >/dev/null
 }
 
 # app_count: how many "PivaraApp" windows exist.

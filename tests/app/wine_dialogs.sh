@@ -58,4 +58,12 @@ pv_eq "the main window stays minimised" "iconic=1 visible=1" "$(app_ctl state)"
 
 app_stop
 pv_eq "exit 0" 0 "$PV_RC"
+
+# /Setup at start: the new copy asks its own window for the setup dialog.
+away
+n=$(activations setup)
+app_start /Setup
+pv_check "/Setup at start brings the setup window forward" pv_wait 10 more_than setup "$n"
+app_stop
+pv_eq "/Setup: exit 0" 0 "$PV_RC"
 pv_finish

@@ -81,6 +81,10 @@ app_ctl post 61536 >/dev/null   # SC_CLOSE, the Exit item
 app_exit_is "Exit ends with 0" "$APP_PID"
 
 # Start-up modes from switches.
+app_start /Hide
+pv_eq "/Hide: hidden" "iconic=1 visible=0" "$(app_ctl state)"
+app_stop; pv_eq "/Hide: exit 0" 0 "$PV_RC"
+
 app_start /Slow /Disable
 pv_eq "/Slow /Disable: menu" "$(with_tail "$fast_items
 350	&Enable Pivara")" "$(app_menu)"
