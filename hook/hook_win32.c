@@ -21,9 +21,18 @@ void HookOsKeyEvent(unsigned vk, unsigned flags) { keybd_event((BYTE)vk, 0, flag
 void HookOsSleep(unsigned ms) { Sleep(ms); }
 unsigned HookOsDoubleClickTime(void) { return GetDoubleClickTime(); }
 
+/* A worker holds a reference to the library while it runs, so that removing
+ * the hook cannot unmap the code under it in this process.  It takes the
+ * reference itself: the hook call that starts it waits for nothing. */
 static DWORD WINAPI HookWorkerThread(LPVOID param)
 {
+    char path[MAX_PATH];
+    HMODULE self = NULL;
+    if (GetModuleFileNameA(ProcessInstance, path, sizeof path))
+        self = LoadLibraryA(path);
     RunClickWorker(&HookThisProcess, (int)(INT_PTR)param, 1);
+    if (self)
+        FreeLibraryAndExitThread(self, 0);
     return 0;
 }
 
