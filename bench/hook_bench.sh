@@ -40,6 +40,12 @@ for mode in none all; do
     per "moves (pass-through)" BenchDecideMove "$moves"
     per "other button messages" BenchDecide $((msgs - moves - gestures))
     per "gesture-completing messages" BenchDecideGesture "$gestures"
+    total=0
+    for f in BenchDecideMove BenchDecide BenchDecideGesture; do
+        c=$(cost "$f" "$out"); total=$((total + ${c:-0}))
+    done
+    awk -v i="$total" -v n="$msgs" \
+        'BEGIN { printf "   %-30s %6.1f instructions per message\n", "all messages", i / n }'
 done
 
 echo "== PIVHOOK.DLL"
