@@ -17,7 +17,26 @@ char BrowseTitle[PV_NAME_LEN];
 
 static char DialogsMessageText[1024];
 
-BOOL (WINAPI *DialogsOpenFileName)(LPOPENFILENAMEA ofn) = GetOpenFileNameA;
+/* COMDLG32 is loaded the first time a chooser opens, not at start-up:
+ * importing it makes the system load it and the printing libraries it pulls
+ * in before the program's first line runs, which slows every start. */
+static BOOL WINAPI DialogsLoadChooser(LPOPENFILENAMEA ofn)
+{
+    typedef BOOL (WINAPI *OpenFileNameProc)(LPOPENFILENAMEA);
+    HMODULE comdlg = LoadLibraryA("comdlg32.dll");
+    OpenFileNameProc proc;
+
+    if (!comdlg)
+        return FALSE;
+    proc = (OpenFileNameProc)(void *)GetProcAddress(comdlg, "GetOpenFileNameA");
+    if (!proc)
+        return FALSE;
+    /* The library stays loaded for the rest of the run. */
+    DialogsOpenFileName = proc;
+    return proc(ofn);
+}
+
+BOOL (WINAPI *DialogsOpenFileName)(LPOPENFILENAMEA ofn) = DialogsLoadChooser;
 
 void CenterWindow(HWND hwnd)
 {

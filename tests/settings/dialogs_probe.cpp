@@ -118,6 +118,8 @@ static void CALLBACK probe_look(HWND, UINT, UINT_PTR id, DWORD)
 }
 
 /* Prints the request BrowseForCommand makes, then lets the real chooser run. */
+static BOOL (WINAPI *probe_real_chooser)(LPOPENFILENAMEA ofn);
+
 static BOOL WINAPI probe_open_file_name(LPOPENFILENAMEA ofn)
 {
     probe_out("request size %lu\n", (unsigned long)ofn->lStructSize);
@@ -137,11 +139,13 @@ static BOOL WINAPI probe_open_file_name(LPOPENFILENAMEA ofn)
         for (const char *p = ofn->lpstrFilter; *p; p += strlen(p) + 1)
             probe_out("request filter [%s]\n", p);
     }
-    return GetOpenFileNameA(ofn);
+    return probe_real_chooser(ofn);
 }
 
 static int probe_browse(int argc, char **argv)
 {
+    /* Pass the request on to the program's own chooser, which loads COMDLG32 itself. */
+    probe_real_chooser = DialogsOpenFileName;
     DialogsOpenFileName = probe_open_file_name;
     const char *folder = argc > 2 && strcmp(argv[2], "-") != 0 ? argv[2] : "";
     DWORD openLinks = argc > 3 ? strtoul(argv[3], NULL, 0) : 0;

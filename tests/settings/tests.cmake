@@ -48,7 +48,7 @@ if(PIVARA_WIN32)
   target_include_directories(dialogs_probe PRIVATE ${PIVARA_SETTINGS_APP} ${PIVARA_SETTINGS_APP}/resources)
   set_property(SOURCE ${CMAKE_CURRENT_LIST_DIR}/dialogs_probe.rc APPEND PROPERTY OBJECT_DEPENDS
     ${PIVARA_SETTINGS_APP}/resources/dialog_strings.rc ${PIVARA_SETTINGS_APP}/resources/resource.h)
-  target_link_libraries(dialogs_probe PRIVATE comdlg32 user32 gdi32)
+  target_link_libraries(dialogs_probe PRIVATE user32 gdi32)
 
   pivara_test_program(dialogs_driver ${CMAKE_CURRENT_LIST_DIR}/dialogs_driver.cpp)
   target_link_libraries(dialogs_driver PRIVATE ole32 uuid shell32 user32)
