@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "pivara/hook_defs.h"
+#include "pivara/registry_layout.h"
 
 FakeOs g_os;
 
@@ -13,7 +14,14 @@ void FakeOs::putWord(const std::string &name, uint32_t v)
     keyPresent = true;
     std::vector<uint8_t> data(4);
     std::memcpy(data.data(), &v, 4);
+    putRaw(name, PV_TYPE_DWORD, data);
+}
+
+void FakeOs::putRaw(const std::string &name, uint32_t type, const std::vector<uint8_t> &data)
+{
+    keyPresent = true;
     values[name] = data;
+    types[name] = type;
 }
 
 void FakeOs::putText(const std::string &name, const std::string &text, bool terminated)
@@ -22,7 +30,7 @@ void FakeOs::putText(const std::string &name, const std::string &text, bool term
     std::vector<uint8_t> data(text.begin(), text.end());
     if (terminated)
         data.push_back(0);
-    values[name] = data;
+    putRaw(name, PV_TYPE_SZ, data);
 }
 
 std::string FakeOs::take()
@@ -107,7 +115,7 @@ void *HookOsRegOpen(void)
     return &g_os;
 }
 
-int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32_t *type)
 {
     if (key != &g_os)
         return 0;
@@ -121,6 +129,7 @@ int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
     }
     std::memcpy(buf, it->second.data(), it->second.size());
     *size = (uint32_t)it->second.size();
+    *type = g_os.types[name];
     return 1;
 }
 

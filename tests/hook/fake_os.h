@@ -24,11 +24,13 @@ struct FakeOs {
     // The settings key: absent until a value is put in it.
     bool keyPresent = false;
     std::map<std::string, std::vector<uint8_t>> values;
+    std::map<std::string, uint32_t> types;   // PV_TYPE_* of each value
     int openKeys = 0;
 
     void reset() { *this = FakeOs(); }
     void putWord(const std::string &name, uint32_t v);
     void putText(const std::string &name, const std::string &text, bool terminated = true);
+    void putRaw(const std::string &name, uint32_t type, const std::vector<uint8_t> &data);
     // The log since the last call, as one string of space-separated effects.
     std::string take();
 };

@@ -4,9 +4,11 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "fake_os.h"
 #include "pivara/hook_defs.h"
+#include "pivara/registry_layout.h"
 
 namespace {
 
@@ -182,6 +184,36 @@ TEST_F(Load, TextsThatDoNotFit)
     EXPECT_EQ(HookClickMode(&s, CM_LOAD_CHORD2), ACT_RUN_COMMAND);
     EXPECT_STREQ(s.Cmd2Param, "");
     EXPECT_STREQ(s.Chord2Cmd, "notepad.exe");
+}
+
+// A value of another type or size than the main program writes counts as
+// missing: a number typed in as text must not become its character codes.
+TEST_F(Load, ValuesOfTheWrongTypeOrSize)
+{
+    struct Row { const char *what; const char *name; uint32_t type; std::vector<uint8_t> data; };
+    const Row rows[] = {
+        {"mode as the text \"250\"", "Chord2Mode", PV_TYPE_SZ, {'2', '5', '0', 0}},
+        {"mode as the text \"3\"", "Chord2Mode", PV_TYPE_SZ, {'3', 0}},
+        {"mode of two bytes", "Chord2Mode", PV_TYPE_DWORD, {3, 0}},
+        {"mode as 4-byte binary", "Chord2Mode", 3 /* REG_BINARY */, {10, 0, 0, 0}},
+        {"command as a number", "Chord2Cmd", PV_TYPE_DWORD, {'D', 'C', 'B', 'A'}},
+        {"show mode as text", "Cmd2Mode", PV_TYPE_SZ, {'6', 0}},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        SetUp();
+        storeGesture2();
+        g_os.putRaw(r.name, r.type, r.data);
+        EXPECT_EQ(HookClickMode(&s, CM_LOAD_CHORD2), 0);
+        EXPECT_EQ(s.Chord2Mode, (uint32_t)ACT_NONE);
+        EXPECT_EQ(s.Cmd2Mode, 5);
+        EXPECT_STREQ(s.Chord2Cmd, "");
+    }
+    // A drag mode stored as text leaves the lock off.
+    SetUp();
+    g_os.putRaw("Drag2Mode", PV_TYPE_SZ, {'1', 0});
+    EXPECT_EQ(HookClickMode(&s, CM_LOAD_DRAG2), 0);
+    EXPECT_EQ(s.Drag2Mode, 0u);
 }
 
 } // namespace
