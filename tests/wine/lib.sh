@@ -12,7 +12,8 @@ PV_PIDS=()
 PV_TEST=$(basename "$0" .sh)
 
 # The Notepad of the build's bitness: Wine runs a hook only in processes of
-# its own bitness.
+# its own bitness.  The plain "wine" loader starts the 32-bit one even from
+# system32; start the 64-bit one with /usr/lib/wine/wine64.
 if [ "${PIVARA_ARCH:-i686}" = i686 ]; then
     PV_NOTEPAD='C:\windows\syswow64\notepad.exe'
 else
@@ -48,7 +49,8 @@ pv_wait() {
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
 pv_run() {
-    local rc out=$PIVARA_RUN/pv_run.$$.out
+    local rc out
+    out=$(mktemp "$PIVARA_RUN/pv_run.XXXXXX")
     # Through a file, not a pipe: a Wine service the program starts could
     # inherit a pipe and keep the reader waiting.
     wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
@@ -66,16 +68,13 @@ pv_start() {
     PV_PIDS+=("$PV_LAST_PID")
 }
 
-# pv_wait_exit PID SECONDS: wait for a started program to end; prints its exit code.
+# pv_wait_exit PID SECONDS: wait for a started program to end; prints its exit
+# code ("timeout" when it did not end).  Same caveat as pv_wait_rc below.
 pv_wait_exit() {
-    local pid=$1 limit=$2
-    local end=$((SECONDS + limit))
-    while kill -0 "$pid" 2>/dev/null; do
-        [ $SECONDS -ge $end ] && { echo timeout; return 1; }
-        sleep 0.05
-    done
-    wait "$pid" 2>/dev/null
-    echo $?
+    pv_wait_rc "$@"
+    local r=$?
+    echo "$PV_RC"
+    return $r
 }
 
 # pv_window TITLE_REGEX [SECONDS]: wait for a window whose title matches; prints its X id.
