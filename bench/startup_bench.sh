@@ -11,6 +11,7 @@ build=${PIVARA_BUILD:-$root/build}
 tree=$build/bench-i686
 runs=${1:-20}
 run=$tree/bench-run
+mkdir -p "$build"
 
 cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" >"$tree.configure.log" 2>&1 ||
