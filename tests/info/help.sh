@@ -67,10 +67,10 @@ run_version() {
         pv_run reg add 'HKCU\Software\Wine' /v Version /d "$VER" /f >/dev/null
     fi
 
-    for spec in "201 Pivara Setup help 1" "125 Pivara [2-Button Mode] Setup help 1" "203 Pivara Chord Setup help 0"; do
-        set -- $spec
+    for row in "201 Pivara Setup help 1" "125 Pivara [2-Button Mode] Setup help 1" "203 Pivara Chord Setup help 0"; do
+        set -- $row
         local tid=$1 modes=${!#}
-        t=${spec#* }; t=${t% *}
+        t=${row#* }; t=${t% *}
         if pv_check "$VER: help $tid opens with its template title" open "$tid" 1 "$t"; then
             check_setup_texts "$t" "$shell" "$modes"
             close "$t"; pv_eq "$VER: help $tid ends with its OK" 0 "$RC"
