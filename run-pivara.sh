@@ -1,30 +1,46 @@
 #!/usr/bin/env bash
-# Builds Pivara for 32-bit Windows and starts it under Wine.
+# Builds Pivara for 32-bit Windows and starts it under Wine.  On a kernel that
+# cannot run 32-bit programs (no IA-32 emulation, so no 32-bit Wine) it builds
+# and starts the x86_64 build instead, and says so.
 #  - With a reachable X display (DISPLAY set): Pivara runs there, in the
 #    default Wine prefix, until you choose "E&xit Pivara" in its system menu.
 #  - Without one: a virtual display and a fresh prefix under the build
-#    folder; Pivara starts, a middle click on a word in 32-bit Notepad turns
+#    folder; Pivara starts, a middle click on a word in Notepad turns
 #    into a double click that selects it, a screenshot is saved, and
 #    everything is ended again.
 set -u
 root=$(cd "$(dirname "$0")" && pwd)
 build=${PIVARA_BUILD:-$root/build}
-tree=$build/i686
-bin=$tree/bin
 
 say() { printf 'run-pivara: %s\n' "$*"; }
 
 bash "$root/install-deps.sh" || { say "installing the tools failed"; exit 1; }
 
-mkdir -p "$build"
-say "building the i686 tree in $tree"
-if ! cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
-        >"$build/i686-configure.log" 2>&1; then
-    cat "$build/i686-configure.log"; say "configure failed"; exit 1
+# The Notepad of the build's bitness: Wine runs a hook only in processes of
+# its own bitness.
+if /usr/lib/wine/wine --version >/dev/null 2>&1; then
+    arch=i686
+    loader=wine
+    notepad='C:\windows\syswow64\notepad.exe'
+else
+    arch=x86_64
+    loader=/usr/lib/wine/wine64
+    export WINELOADER=$loader
+    notepad='C:\windows\system32\notepad.exe'
+    say "this kernel cannot run 32-bit programs (no 32-bit Wine): using the x86_64 build"
 fi
-if ! cmake --build "$tree" -j "$(nproc 2>/dev/null || echo 2)" >"$build/i686-build.log" 2>&1; then
-    tail -n 60 "$build/i686-build.log"; say "build failed"; exit 1
+tree=$build/$arch
+bin=$tree/bin
+
+mkdir -p "$build"
+say "building the $arch tree in $tree"
+if ! cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch-w64-mingw32.cmake" \
+        >"$build/$arch-configure.log" 2>&1; then
+    cat "$build/$arch-configure.log"; say "configure failed"; exit 1
+fi
+if ! cmake --build "$tree" -j "$(nproc 2>/dev/null || echo 2)" >"$build/$arch-build.log" 2>&1; then
+    tail -n 60 "$build/$arch-build.log"; say "build failed"; exit 1
 fi
 [ -f "$bin/PIVARA.EXE" ] || { say "no PIVARA.EXE in $bin"; exit 1; }
 
@@ -37,7 +53,7 @@ if display_reachable; then
     say "its window is minimised; choose \"Exit Pivara\" in its system menu to end it"
     export WINEDEBUG=${WINEDEBUG:--all}
     export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
-    (cd "$bin" && wine PIVARA.EXE "$@" </dev/null)
+    (cd "$bin" && "$loader" PIVARA.EXE "$@" </dev/null)
     rc=$?
     say "Pivara ended with exit code $rc"
     exit "$rc"
@@ -74,8 +90,8 @@ if ! win "$bin/pvt_appctl.exe" wait-window 20 >/dev/null; then
 fi
 say "PIVARA.EXE is running (its window minimised at the bottom left, its hook installed)"
 
-# 32-bit Notepad with a line of words; a middle click on "charlie".
-wine 'C:\windows\syswow64\notepad.exe' </dev/null >>"$run/wine-stdout.log" 2>>"$run/wine-stderr.log" &
+# Notepad with a line of words; a middle click on "charlie".
+wine "$notepad" </dev/null >>"$run/wine-stdout.log" 2>>"$run/wine-stderr.log" &
 pids+=("$!")
 note() { win "$bin/pvnotectl.exe" "$@"; }
 if ! poll 30 note getsel; then say "Notepad did not come up"; exit 1; fi

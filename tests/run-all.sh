@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests and fuzz runs,
 # then the Wine tests of the i686 and the x86_64 builds.  Ends with one line
-# "Summary: N passed, N failed".
+# "Summary: N passed, N failed, N skipped".
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
@@ -11,6 +11,7 @@ bash "$root/install-deps.sh" || { echo "Summary: 0 passed, 1 failed"; exit 1; }
 
 passed=0
 failed=0
+skipped=0
 
 # run_tree NAME CONFIGURE-ARGS...: configure, build and ctest one tree.
 run_tree() {
@@ -35,8 +36,10 @@ run_tree() {
     fi
     total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
     nfail=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
-    passed=$((passed + total - nfail))
+    nskip=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$build/$name-ctest.log")
+    passed=$((passed + total - nfail - nskip))
     failed=$((failed + nfail))
+    skipped=$((skipped + nskip))
 }
 
 mkdir -p "$build"
@@ -44,5 +47,5 @@ CC=clang CXX=clang++ run_tree native
 run_tree i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake"
 run_tree x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake"
 
-echo "Summary: $passed passed, $failed failed"
+echo "Summary: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -20,6 +20,7 @@ function(pivara_wine_test name script)
     FIXTURES_REQUIRED wine
     RESOURCE_LOCK wine-desktop
     TIMEOUT 180
+    SKIP_RETURN_CODE 77
     ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
 endfunction()
 

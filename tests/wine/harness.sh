@@ -28,10 +28,26 @@ free_display() {
     return 1
 }
 
+# 32-bit Windows programs need Wine's 32-bit loader, which some kernels
+# cannot run (no IA-32 emulation).  Without it the run uses the 64-bit loader
+# alone: 64-bit programs work, 32-bit ones cannot start.
+wine32_runs() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+
 start() {
     stop_quietly
     rm -rf "$run"
-    mkdir -p "$run/home" "$run/pfx" "$run/shots"
+    mkdir -p "$run/home" "$run/pfx" "$run/shots" "$run/path"
+    local wine32=0
+    if wine32_runs; then
+        wine32=1
+    else
+        log "this kernel cannot run 32-bit programs: using Wine's 64-bit loader alone"
+        local name
+        for name in wine wine-stable; do
+            printf '#!/bin/sh\nWINELOADER=/usr/lib/wine/wine64 exec /usr/lib/wine/wine64 "$@"\n' >"$run/path/$name"
+            chmod +x "$run/path/$name"
+        done
+    fi
     local n; n=$(free_display) || { log "no free display number"; exit 1; }
     Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
     echo $! >"$run/xvfb.pid"
@@ -46,6 +62,8 @@ export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 export PIVARA_RUN='$run'
+export PIVARA_WINE32=$wine32
+export PATH='$run/path':"\$PATH"
 EOV
     # shellcheck disable=SC1091
     . "$run/env.sh"

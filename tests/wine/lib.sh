@@ -6,6 +6,13 @@ set -u
 # shellcheck disable=SC1091
 . "${PIVARA_RUN:?run directory not set}/env.sh"
 
+# A 32-bit build's programs cannot start where the kernel runs no 32-bit
+# code (see harness.sh): such a run skips its tests (ctest's code 77).
+if [ "${PIVARA_ARCH:-i686}" = i686 ] && [ "${PIVARA_WINE32:-1}" = 0 ]; then
+    printf '[%s] skipped: this machine cannot run 32-bit programs\n' "$(basename "$0" .sh)"
+    exit 77
+fi
+
 PV_FAILS=0
 PV_CHECKS=0
 PV_PIDS=()
