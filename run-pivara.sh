@@ -18,12 +18,11 @@ bash "$root/install-deps.sh" || { say "installing the tools failed"; exit 1; }
 
 # The Notepad of the build's bitness: Wine runs a hook only in processes of
 # its own bitness.
-if /usr/lib/wine/wine --version >/dev/null 2>&1; then
-    arch=i686
+arch=$(bash "$root/tests/wine/harness.sh" arch)
+if [ "$arch" = i686 ]; then
     loader=wine
     notepad='C:\windows\syswow64\notepad.exe'
 else
-    arch=x86_64
     loader=/usr/lib/wine/wine64
     export WINELOADER=$loader
     notepad='C:\windows\system32\notepad.exe'

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark, run by hand: bash bench/startup_bench.sh [RUNS]
-# Builds the i686 tree (build/bench-i686, or $PIVARA_BUILD/bench-i686), starts
+# Builds the i686 tree (build/bench-i686, or $PIVARA_BUILD/bench-i686; the
+# x86_64 one where this machine's Wine cannot run 32-bit programs), starts
 # Wine on a virtual display and times, in the same run, N starts of a bare
 # Win32 program (until its window exists) and N starts of PIVARA.EXE (until
 # its hook is installed and loaded).  Reports the medians, their ratio
@@ -8,13 +9,14 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
-tree=$build/bench-i686
+arch=$(bash "$root/tests/wine/harness.sh" arch)
+tree=$build/bench-$arch
 runs=${1:-20}
 run=$tree/bench-run
 mkdir -p "$build"
 
 cmake -S "$root" -B "$tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" >"$tree.configure.log" 2>&1 ||
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-$arch-w64-mingw32.cmake" >"$tree.configure.log" 2>&1 ||
     { cat "$tree.configure.log"; exit 1; }
 cmake --build "$tree" --target pivara startup_bare startup_timer >"$tree.build.log" 2>&1 ||
     { tail -n 40 "$tree.build.log"; exit 1; }
@@ -40,7 +42,15 @@ piv=$(awk '$1 == "pivara" { print $2 }' <<<"$times")
 [ -n "$bare" ] && [ -n "$piv" ] || { echo "no measurements"; exit 1; }
 bare_med=$(median <<<"$bare")
 piv_med=$(median <<<"$piv")
-size=$(stat -c %s "$tree/bin/PIVARA.EXE")
+# The size target is the shipped i686 program's, whichever build ran.
+size_tree=$build/bench-i686
+if [ "$arch" != i686 ]; then
+    cmake -S "$root" -B "$size_tree" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" >/dev/null 2>&1 &&
+        cmake --build "$size_tree" --target pivara >/dev/null 2>&1 ||
+        { echo "the i686 PIVARA.EXE did not build"; exit 1; }
+fi
+size=$(stat -c %s "$size_tree/bin/PIVARA.EXE")
 
 echo "bare Win32 program, start to window:   median ${bare_med} ms over $(wc -l <<<"$bare") starts"
 echo "PIVARA.EXE, start to hook installed:    median ${piv_med} ms over $(wc -l <<<"$piv") starts"

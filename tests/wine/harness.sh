@@ -3,9 +3,11 @@
 # Wine prefix, kept up for the whole run and taken down after it.
 #   harness.sh start RUNDIR   set up; writes RUNDIR/env.sh for the tests
 #   harness.sh stop RUNDIR    end the prefix's processes and the display
+#   harness.sh arch           the Windows build this machine's Wine can run:
+#                             i686, or x86_64 where 32-bit programs cannot run
 set -u
-cmd=${1:?start or stop}
-run=${2:?run directory}
+cmd=${1:?start, stop or arch}
+run=${2:-}
 
 log() { printf 'wine-harness: %s\n' "$*" >&2; }
 
@@ -34,6 +36,7 @@ free_display() {
 wine32_runs() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
 
 start() {
+    [ -n "$run" ] || { log "no run directory"; exit 2; }
     stop_quietly
     rm -rf "$run"
     mkdir -p "$run/home" "$run/pfx" "$run/shots" "$run/path"
@@ -81,6 +84,7 @@ EOV
 }
 
 stop_quietly() {
+    [ -n "$run" ] || return 0
     if [ -f "$run/env.sh" ]; then
         # shellcheck disable=SC1091
         . "$run/env.sh"
@@ -96,5 +100,6 @@ stop_quietly() {
 case $cmd in
     start) start ;;
     stop) stop_quietly ;;
+    arch) if wine32_runs; then echo i686; else echo x86_64; fi ;;
     *) log "unknown command $cmd"; exit 2 ;;
 esac
