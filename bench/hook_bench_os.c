@@ -39,9 +39,9 @@ void HookOsShellExecute(const char *file, const char *params, const char *dir, i
 
 void RequestPopupWindow(void) { Bench.actions++; }
 void *HookOsRegOpen(void) { return 0; }
-int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32_t *type)
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
 {
-    (void)key; (void)name; (void)buf; (void)size; (void)type;
+    (void)key; (void)name; (void)buf; (void)size;
     return 0;
 }
 void HookOsRegClose(void *key) { (void)key; }

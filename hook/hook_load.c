@@ -5,27 +5,26 @@
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
 
-/* A number value: a 4-byte REG_DWORD, as the main program stores it.  Anything
- * else (a number typed in as text, a short binary) counts as missing, as it
- * does for the main program's own reading; the field keeps its value then. */
+/* A number value of up to 4 bytes, whatever its type, as if read straight
+ * into the field: a shorter value replaces only the bytes it has.  The field
+ * keeps its value when the read fails. */
 static int LoadWord(void *key, const char *name, void *field)
 {
-    uint32_t value = 0, size = PV_DWORD_LEN, type = 0;
-    if (!HookOsRegRead(key, name, &value, &size, &type) || type != PV_TYPE_DWORD || size != PV_DWORD_LEN)
+    uint32_t value = *(uint32_t *)field, size = PV_DWORD_LEN;
+    if (!HookOsRegRead(key, name, &value, &size))
         return 0;
     *(uint32_t *)field = value;
     return 1;
 }
 
-/* A REG_SZ text of at most size bytes with its terminating zero.  One that
- * does not fit counts as missing, also when stored without a terminating zero,
- * and so does a value of another type; the field is always left terminated
- * within itself. */
+/* A text of at most size bytes with its terminating zero, whatever its type.
+ * One that does not fit counts as missing, also when stored without a
+ * terminating zero; the field is always left terminated within itself. */
 static int LoadText(void *key, const char *name, char *field, uint32_t size)
 {
     char buf[PV_PATH_LEN];
-    uint32_t got = size, type = 0, i;
-    if (size > sizeof buf || !HookOsRegRead(key, name, buf, &got, &type) || got > size || type != PV_TYPE_SZ)
+    uint32_t got = size, i;
+    if (size > sizeof buf || !HookOsRegRead(key, name, buf, &got) || got > size)
         return 0;
     if (got == size && buf[size - 1] != 0) {
         for (i = 0; i < size && buf[i] != 0; i++)

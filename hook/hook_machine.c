@@ -245,22 +245,24 @@ static HOOK_NOINLINE int HookButton(HookProcess *p, unsigned msg, uintptr_t tag)
 }
 
 /* With a drag lock on: Escape first, then the buttons or the upkeep. */
-static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag)
+static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag, unsigned escape)
 {
-    if (HookOsAsyncKey(HOOK_VK_ESCAPE) != 0)
+    if (escape != 0)
         return HookEscape(p->State);
     if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
         return HookButton(p, msg, tag);
     return HookUpkeep(p, msg);
 }
 
-/* The chord stage, for every message while chords are active.  Escape only
- * matters while a drag lock is on, so it is read only then. */
+/* The chord stage, for every message while chords are active.  Escape is read
+ * for every message, lock or not: the read also takes up a press made since
+ * the last one, so an Escape hit before a lock started cannot end it. */
 static int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
 {
     const HookState *s = p->State;
+    unsigned escape = HookOsAsyncKey(HOOK_VK_ESCAPE);
     if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
-        return HookLocked(p, msg, tag);
+        return HookLocked(p, msg, tag, escape);
     if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
         return HookButton(p, msg, tag);
     return HOOK_PASS;

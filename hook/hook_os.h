@@ -62,10 +62,10 @@ void RequestPopupWindow(void);
 
 /* The settings key, opened for reading; 0 when it cannot be opened. */
 void *HookOsRegOpen(void);
-/* Reads a value into buf; *size is the buffer size on entry and the number of
- * bytes stored on return, *type the value's type (PV_TYPE_*).  Returns 0 when
- * the value is missing or larger than the buffer. */
-int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32_t *type);
+/* Reads a value into buf, whatever its type; *size is the buffer size on entry
+ * and the number of bytes stored on return.  Returns 0 when the value is
+ * missing or larger than the buffer. */
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size);
 void HookOsRegClose(void *key);
 
 #ifdef __cplusplus

@@ -73,13 +73,12 @@ void *HookOsRegOpen(void)
     return key;
 }
 
-int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32_t *type)
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
 {
-    DWORD got = *size, kind = 0;
-    if (RegQueryValueExA((HKEY)key, name, NULL, &kind, (BYTE *)buf, &got) != ERROR_SUCCESS)
+    DWORD got = *size;
+    if (RegQueryValueExA((HKEY)key, name, NULL, NULL, (BYTE *)buf, &got) != ERROR_SUCCESS)
         return 0;
     *size = got;
-    *type = kind;
     return 1;
 }
 

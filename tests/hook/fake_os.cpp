@@ -60,13 +60,21 @@ extern "C" {
 
 int HookOsSwapped(void) { return g_os.swapped ? 1 : 0; }
 
-unsigned HookOsAsyncKey(int vk)
+static unsigned KeyDown(int vk)
 {
     auto it = g_os.keys.find(vk);
     return it == g_os.keys.end() ? 0 : it->second;
 }
 
-unsigned HookOsKeyState(int vk) { return HookOsAsyncKey(vk); }
+// Bit 0: the key was pressed since the last call; the call clears it.
+unsigned HookOsAsyncKey(int vk)
+{
+    unsigned since = g_os.pressedSince[vk] ? 1 : 0;
+    g_os.pressedSince[vk] = false;
+    return KeyDown(vk) | since;
+}
+
+unsigned HookOsKeyState(int vk) { return KeyDown(vk); }
 
 void HookOsMouseEvent(unsigned flags, uintptr_t tag)
 {
@@ -115,7 +123,7 @@ void *HookOsRegOpen(void)
     return &g_os;
 }
 
-int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32_t *type)
+int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
 {
     if (key != &g_os)
         return 0;
@@ -129,7 +137,6 @@ int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size, uint32
     }
     std::memcpy(buf, it->second.data(), it->second.size());
     *size = (uint32_t)it->second.size();
-    *type = g_os.types[name];
     return 1;
 }
 

@@ -15,6 +15,7 @@ struct FakeOs {
     bool swapped = false;
     unsigned doubleClickTime = 500;
     std::map<int, unsigned> keys;      // virtual key -> GetAsyncKeyState/GetKeyState
+    std::map<int, bool> pressedSince;  // pressed since the last GetAsyncKeyState (bit 0)
     bool threadsFail = false;          // CreateThread fails: workers run inline
     bool threadsRunAtOnce = false;     // a new thread runs to its end before creation returns
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
@@ -24,7 +25,7 @@ struct FakeOs {
     // The settings key: absent until a value is put in it.
     bool keyPresent = false;
     std::map<std::string, std::vector<uint8_t>> values;
-    std::map<std::string, uint32_t> types;   // PV_TYPE_* of each value
+    std::map<std::string, uint32_t> types;   // PV_TYPE_* of each value (never asked for)
     int openKeys = 0;
 
     void reset() { *this = FakeOs(); }

@@ -186,34 +186,55 @@ TEST_F(Load, TextsThatDoNotFit)
     EXPECT_STREQ(s.Chord2Cmd, "notepad.exe");
 }
 
-// A value of another type or size than the main program writes counts as
-// missing: a number typed in as text must not become its character codes.
-TEST_F(Load, ValuesOfTheWrongTypeOrSize)
+// Values are read as stored, whatever their type: a number of another type
+// loads when it fits in 4 bytes (a shorter one replaces only its own bytes),
+// and a text of another type loads when it fits with its terminating zero.
+TEST_F(Load, ValuesAreReadWhateverTheirType)
 {
-    struct Row { const char *what; const char *name; uint32_t type; std::vector<uint8_t> data; };
+    const uint32_t REG_EXPAND_SZ = 2, REG_BINARY = 3, REG_MULTI_SZ = 7;
+    struct Row {
+        const char *what;
+        const char *name;
+        uint32_t type;
+        std::vector<uint8_t> data;
+        int32_t result;
+        uint32_t mode;
+        const char *cmd;
+        int32_t show;
+    };
     const Row rows[] = {
-        {"mode as the text \"250\"", "Chord2Mode", PV_TYPE_SZ, {'2', '5', '0', 0}},
-        {"mode as the text \"3\"", "Chord2Mode", PV_TYPE_SZ, {'3', 0}},
-        {"mode of two bytes", "Chord2Mode", PV_TYPE_DWORD, {3, 0}},
-        {"mode as 4-byte binary", "Chord2Mode", 3 /* REG_BINARY */, {10, 0, 0, 0}},
-        {"command as a number", "Chord2Cmd", PV_TYPE_DWORD, {'D', 'C', 'B', 'A'}},
-        {"show mode as text", "Cmd2Mode", PV_TYPE_SZ, {'6', 0}},
+        {"mode as 4-byte binary", "Chord2Mode", REG_BINARY, {101, 0, 0, 0}, ACT_COPY, ACT_COPY,
+         "notepad.exe", 6},
+        {"mode of two bytes", "Chord2Mode", PV_TYPE_DWORD, {0x03, 0x01}, (int32_t)0xAAAA0103u, 0xAAAA0103u,
+         "notepad.exe", 6},
+        {"mode longer than 4 bytes is missing", "Chord2Mode", REG_BINARY, {10, 0, 0, 0, 0}, 0,
+         ACT_NONE, "", 5},
+        {"command as an expandable text", "Chord2Cmd", REG_EXPAND_SZ,
+         {'%', 'w', '%', '\\', 'a', 0}, ACT_RUN_COMMAND, ACT_RUN_COMMAND, "%w%\\a", 6},
+        {"command as a multi-text", "Chord2Cmd", REG_MULTI_SZ, {'a', 0, 'b', 0, 0},
+         ACT_RUN_COMMAND, ACT_RUN_COMMAND, "a", 6},
+        {"command as 4 bytes of a number", "Chord2Cmd", PV_TYPE_DWORD, {'D', 'C', 'B', 'A'},
+         ACT_RUN_COMMAND, ACT_RUN_COMMAND, "DCBA", 6},
+        {"show mode as binary", "Cmd2Mode", REG_BINARY, {0, 0, 0, 0}, ACT_RUN_COMMAND,
+         ACT_RUN_COMMAND, "notepad.exe", 0},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
         SetUp();
+        s.Chord2Mode = 0xAAAA0000u; // the bytes a short number leaves alone
         storeGesture2();
         g_os.putRaw(r.name, r.type, r.data);
-        EXPECT_EQ(HookClickMode(&s, CM_LOAD_CHORD2), 0);
-        EXPECT_EQ(s.Chord2Mode, (uint32_t)ACT_NONE);
-        EXPECT_EQ(s.Cmd2Mode, 5);
-        EXPECT_STREQ(s.Chord2Cmd, "");
+        EXPECT_EQ(HookClickMode(&s, CM_LOAD_CHORD2), r.result);
+        EXPECT_EQ(s.Chord2Mode, r.mode);
+        EXPECT_STREQ(s.Chord2Cmd, r.cmd);
+        EXPECT_EQ(s.Cmd2Mode, r.show);
     }
-    // A drag mode stored as text leaves the lock off.
+    // A drag mode stored as binary switches the lock on.
     SetUp();
-    g_os.putRaw("Drag2Mode", PV_TYPE_SZ, {'1', 0});
-    EXPECT_EQ(HookClickMode(&s, CM_LOAD_DRAG2), 0);
-    EXPECT_EQ(s.Drag2Mode, 0u);
+    s.Drag2Mode = 0;
+    g_os.putRaw("Drag2Mode", REG_BINARY, {1, 0, 0, 0});
+    EXPECT_EQ(HookClickMode(&s, CM_LOAD_DRAG2), 1);
+    EXPECT_EQ(s.Drag2Mode, 1);
 }
 
 } // namespace

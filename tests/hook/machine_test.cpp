@@ -2,6 +2,7 @@
 // message the expected pass or swallow and the effects it starts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ struct Modes {
 
 // in: a message ("L+", "R-", "M+", "move", "dbl", "NCL+", ... with "/pd",
 // "/pu", "/su", "/sd" for a tag) or an action of the test: "esc+"/"esc-"
-// (Escape pressed/let go), "run" (the oldest started worker runs on its thread).
+// (Escape pressed/let go), "esc tap" (Escape pressed and let go since the last
+// read of it), "L up" (the primary's key reads up, no message yet), "run" (the
+// oldest started worker runs on its thread).
 // expect: 'P' pass, 'S' swallow, '-' for the test's own actions.
 struct Step {
     const char *in;
@@ -101,6 +104,10 @@ protected:
             std::string in = st.in;
             if (in == "esc+" || in == "esc-") {
                 g_os.keys[HOOK_VK_ESCAPE] = in == "esc+" ? 0x8000 : 0;
+            } else if (in == "esc tap") {
+                g_os.pressedSince[HOOK_VK_ESCAPE] = true;
+            } else if (in == "L up") {
+                g_os.keys[g_os.swapped ? HOOK_VK_RBUTTON : HOOK_VK_LBUTTON] = 0;
             } else if (in == "run") {
                 ASSERT_FALSE(g_os.startedWorkers.empty());
                 int w = g_os.startedWorkers.front();
@@ -193,6 +200,16 @@ TEST_F(Machine, DragLocks)
           {"esc+", '-', ""}, {"L+", 'S', "k02-"}, {"esc-", '-', ""}, {"L-", 'P', ""}}},
         {"Escape without a lock does nothing", d2,
          {{"esc+", '-', ""}, {"move", 'P', ""}, {"L+", 'P', ""}, {"L-", 'P', ""}, {"M+", 'P', ""}}},
+        {"an Escape hit before the lock started does not end it", d2,
+         {{"esc tap", '-', ""}, {"move", 'P', ""}, {"L+", 'P', ""}, {"M+", 'S', ""}, {"M-", 'S', ""},
+          {"L-", 'S', ""}, {"move", 'S', "k01+"}, {"move", 'P', ""}}},
+        {"an Escape hit during the lock ends it on the next message", d2,
+         {{"L+", 'P', ""}, {"M+", 'S', ""}, {"esc tap", '-', ""}, {"move", 'S', "k01-"},
+          {"move", 'P', ""}}},
+        {"the other button's press ends the lock whatever its tag", d2,
+         {{"L+", 'P', ""}, {"M+", 'S', ""}, {"R+/sd", 'S', "LU/pu"}}},
+        {"lock start with the key already reading up presses it", d2,
+         {{"L+", 'P', ""}, {"L up", '-', ""}, {"M+", 'S', "k01+"}, {"move", 'P', ""}}},
     };
     for (const Case &c : cases) {
         SetUp();
@@ -221,6 +238,12 @@ TEST_F(Machine, ChordsAndActions)
     cases.push_back({"a double-click message is not a press", s,
         {{"dbl", 'P', ""}, {"R+", 'P', ""}}});
     s.swapped = true;
+    Modes swappedMiddle;
+    swappedMiddle.button3 = ACT_DOUBLE_CLICK;
+    swappedMiddle.swapped = true;
+    cases.push_back({"swapped buttons: the middle click uses the right button's flags", swappedMiddle,
+        {{"M+", 'S', ""}, {"M-", 'S', "worker1"}, {"run", '-', "RD/pd RU/pu RD/pd RU/pu"},
+         {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}}});
     cases.push_back({"swapped buttons: the swapped chord worker", s,
         {{"L+", 'P', ""}, {"R+", 'S', "worker3"}, {"run", '-', "LU/su RU/pu RD/pd RU/pu"},
          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}}});
@@ -307,6 +330,51 @@ TEST_F(Machine, WorkerThatEndsAtOnceFreesItsSlot)
                         {"M+", 'S', ""}, {"M-", 'S', "worker0 LD/pd LU/pu LD/pd LU/pu"}}});
     for (uintptr_t slot : proc.WorkerSlot)
         EXPECT_EQ(slot, 0u);
+}
+
+// Each gesture starts its own command fields: an empty folder goes as NULL,
+// empty parameters as an empty text, the show mode unchanged; no command at
+// all asks for the popup window instead.
+TEST_F(Machine, GestureCommands)
+{
+    struct Row {
+        int gesture;
+        const char *cmd, *params, *dir;
+        int32_t show;
+        const char *effect;
+    };
+    const Row rows[] = {
+        {1, "one.exe", "-a", "C:\\one", 5, "shell(one.exe|-a|C:\\one|5)"},
+        {2, "two.exe", "", "", 0, "shell(two.exe||NULL|0)"},
+        {3, "three.exe", "x y", "", 6, "shell(three.exe|x y|NULL|6)"},
+        {4, "four.exe", "", "D:\\", 5, "shell(four.exe||D:\\|5)"},
+        {2, "", "-a", "C:\\", 5, "popup"},
+        {4, "", "", "", 6, "popup"},
+    };
+    struct Fields { char *cmd, *params, *dir; int32_t *show; };
+    const Fields fields[5] = {
+        {},
+        {state.Chord1Cmd, state.Cmd1Param, state.Cmd1Dir, &state.Cmd1Mode},
+        {state.Chord2Cmd, state.Cmd2Param, state.Cmd2Dir, &state.Cmd2Mode},
+        {state.Button3Cmd, state.Cmd3Param, state.Cmd3Dir, &state.Cmd3Mode},
+        {state.Chord4Cmd, state.Cmd4Param, state.Cmd4Dir, &state.Cmd4Mode},
+    };
+    for (const Row &r : rows) {
+        SetUp();
+        // Every other gesture holds a command of its own, so a wrong field shows.
+        for (int g = 1; g <= 4; g++) {
+            std::snprintf(fields[g].cmd, PV_PATH_LEN, "other%d", g);
+            std::strcpy(fields[g].params, "otherp");
+            std::strcpy(fields[g].dir, "otherd");
+            *fields[g].show = 3;
+        }
+        std::strcpy(fields[r.gesture].cmd, r.cmd);
+        std::strcpy(fields[r.gesture].params, r.params);
+        std::strcpy(fields[r.gesture].dir, r.dir);
+        *fields[r.gesture].show = r.show;
+        RunGestureCommand(&state, r.gesture);
+        EXPECT_EQ(g_os.take(), r.effect) << "gesture " << r.gesture;
+    }
 }
 
 // Disabled or not HC_ACTION: everything passes and no state changes.

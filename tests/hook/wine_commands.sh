@@ -38,5 +38,11 @@ hk_click_host 50 50 2
 pv_check "started again" pv_wait 15 recorded
 pv_eq "hidden" 0 "$(field show)"
 
+# Values are read as stored, whatever their type.
+wine reg add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(hk_winpath "$PIVARA_BIN/pvrecord.exe")" \
+    /f >/dev/null 2>&1
+wine reg add "$HK_KEY" /v Button3Mode /t REG_BINARY /d 0a000000 /f >/dev/null 2>&1
+pv_eq "command as REG_EXPAND_SZ, mode as REG_BINARY: the load succeeds" 10 "$(hk_send cm 13)"
+
 hk_stop_host
 pv_finish
