@@ -22,11 +22,10 @@ public:
     /* Creates the key and any missing parent with the given class
      * (or opens it when it exists), for writing. */
     virtual int CreateKey(const char *path, const char *keyClass, SettingsKey *key) = 0;
-    /* Reads a value into data, at most *size bytes.  On success sets *type
-     * and *size to the stored type and the bytes read.  A value that is not
-     * there, or larger than the buffer, is a failure. */
-    virtual int QueryValue(SettingsKey key, const char *name, uint32_t *type,
-                           void *data, uint32_t *size) = 0;
+    /* Reads a value into data, at most *size bytes, whatever its type; on
+     * success sets *size to the bytes read.  A value that is not there, or
+     * larger than the buffer, is a failure. */
+    virtual int QueryValue(SettingsKey key, const char *name, void *data, uint32_t *size) = 0;
     virtual int SetValue(SettingsKey key, const char *name, uint32_t type,
                          const void *data, uint32_t size) = 0;
     /* Deletes a key that has no subkeys. */

@@ -148,21 +148,19 @@ static int settings_group(unsigned item, SettingsGroup *g, int forSave)
     return 0;
 }
 
-/* A text value.  Only a REG_SZ that ends within the field counts: a text
- * stored without its terminating zero is terminated here when there is room
- * for the zero, and counts as missing when it fills the whole field.  The
- * field changes only when the read succeeded. */
+/* A text value, whatever its type.  It counts when it fits the field with
+ * its terminating zero: a text stored without its zero is terminated here
+ * when there is room for the zero, and counts as missing when it fills the
+ * whole field.  Bytes after an inner zero are dropped.  The field changes
+ * only when the read succeeded. */
 static int settings_read_text(SettingsRegistry &reg, SettingsKey key, const SettingsField *f)
 {
     char buf[PV_PATH_LEN];
-    uint32_t type = 0;
     uint32_t size = f->size;
 
     if (size > sizeof(buf))
         return 0;
-    if (!reg.QueryValue(key, f->name, &type, buf, &size))
-        return 0;
-    if (type != PV_TYPE_SZ || size > f->size)
+    if (!reg.QueryValue(key, f->name, buf, &size) || size > f->size)
         return 0;
     size_t len = strnlen(buf, size);
     if (len >= f->size)
@@ -172,18 +170,18 @@ static int settings_read_text(SettingsRegistry &reg, SettingsKey key, const Sett
     return 1;
 }
 
-/* A number value: a REG_DWORD of exactly four bytes.  Anything else (a
- * number stored as text, a shorter or longer value) counts as missing
- * rather than being taken byte by byte. */
+/* A number value of up to four bytes, whatever its type, taken as if read
+ * straight into the field: a shorter value replaces only the low-order bytes
+ * it has (an empty one none), so a number stored as the text "5" gives the
+ * character codes.  A longer value does not fit and counts as missing. */
 static int settings_read_number(SettingsRegistry &reg, SettingsKey key, const SettingsField *f)
 {
-    unsigned char buf[PV_DWORD_LEN];
-    uint32_t type = 0;
+    uint32_t v = *(const uint32_t *)f->data;
+    unsigned char buf[PV_DWORD_LEN] = {(unsigned char)v, (unsigned char)(v >> 8),
+                                       (unsigned char)(v >> 16), (unsigned char)(v >> 24)};
     uint32_t size = sizeof(buf);
 
-    if (!reg.QueryValue(key, f->name, &type, buf, &size))
-        return 0;
-    if (type != PV_TYPE_DWORD || size != sizeof(buf))
+    if (!reg.QueryValue(key, f->name, buf, &size) || size > sizeof(buf))
         return 0;
     *(uint32_t *)f->data = (uint32_t)buf[0] | (uint32_t)buf[1] << 8 |
                            (uint32_t)buf[2] << 16 | (uint32_t)buf[3] << 24;

@@ -31,13 +31,11 @@ public:
         return 1;
     }
 
-    int QueryValue(SettingsKey key, const char *name, uint32_t *type, void *data,
-                   uint32_t *size) override
+    int QueryValue(SettingsKey key, const char *name, void *data, uint32_t *size) override
     {
-        DWORD t = 0, n = *size;
-        if (RegQueryValueExA((HKEY)key, name, NULL, &t, (BYTE *)data, &n) != ERROR_SUCCESS)
+        DWORD n = *size;
+        if (RegQueryValueExA((HKEY)key, name, NULL, NULL, (BYTE *)data, &n) != ERROR_SUCCESS)
             return 0;
-        *type = t;
         *size = n;
         return 1;
     }

@@ -52,8 +52,7 @@ int MemoryRegistry::CreateKey(const char *path, const char *keyClass, SettingsKe
     return 1;
 }
 
-int MemoryRegistry::QueryValue(SettingsKey key, const char *name, uint32_t *type, void *data,
-                               uint32_t *size)
+int MemoryRegistry::QueryValue(SettingsKey key, const char *name, void *data, uint32_t *size)
 {
     Handle *h = (Handle *)key;
     log.push_back(std::string("read ") + name);
@@ -69,7 +68,6 @@ int MemoryRegistry::QueryValue(SettingsKey key, const char *name, uint32_t *type
     }
     memcpy(data, v->data.data(), v->data.size());
     *size = (uint32_t)v->data.size();
-    *type = v->type;
     return 1;
 }
 

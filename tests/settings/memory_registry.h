@@ -34,8 +34,7 @@ public:
 
     int OpenKey(const char *path, SettingsAccess access, SettingsKey *key) override;
     int CreateKey(const char *path, const char *keyClass, SettingsKey *key) override;
-    int QueryValue(SettingsKey key, const char *name, uint32_t *type, void *data,
-                   uint32_t *size) override;
+    int QueryValue(SettingsKey key, const char *name, void *data, uint32_t *size) override;
     int SetValue(SettingsKey key, const char *name, uint32_t type, const void *data,
                  uint32_t size) override;
     int DeleteKey(const char *path) override;

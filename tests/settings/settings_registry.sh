@@ -169,12 +169,16 @@ bad() { # description, field, expected load result, expected field line, store c
     pv_eq "$what: load" "load 1 = $result" "$(field "load 1" "$o")"
     pv_eq "$what: $fld" "$expect" "$(field "g1.$fld=" "$o")"
 }
-bad "number stored as text" Action 0 "g1.Action=77" reg_put /v Chord1Mode /t REG_SZ /d 250
-bad "show mode stored as short text" ShowMode 0 "g1.ShowMode=77" reg_put /v Cmd1Mode /t REG_SZ /d 5
-bad "number stored as binary" Action 0 "g1.Action=77" reg_put /v Chord1Mode /t REG_BINARY /d 03000000
-bad "number of two bytes" Action 0 "g1.Action=77" probe put Chord1Mode 4 0300
-bad "command stored as a number" Command 0 "g1.Command=[old]" reg_put /v Chord1Cmd /t REG_DWORD /d 0x41424344
-bad "parameters stored as a number" Params 1 "g1.Params=[]" reg_put /v Cmd1Param /t REG_DWORD /d 5
+# Values are read whatever their type: a number of at most four bytes
+# replaces the bytes it has, a text counts when it fits with its zero.
+bad "number stored as text" Action 1 "g1.Action=3159346" reg_put /v Chord1Mode /t REG_SZ /d 250
+bad "show mode stored as short text" ShowMode 1 "g1.ShowMode=53" reg_put /v Cmd1Mode /t REG_SZ /d 5
+bad "number stored as long text" Action 0 "g1.Action=77" reg_put /v Chord1Mode /t REG_SZ /d 1000
+bad "number stored as binary" Action 1 "g1.Action=3" reg_put /v Chord1Mode /t REG_BINARY /d 03000000
+bad "number of two bytes" Action 1 "g1.Action=259" probe put Chord1Mode 4 0301
+bad "number of eight bytes" Action 0 "g1.Action=77" probe put Chord1Mode 11 0300000000000000
+bad "command stored as a number" Command 1 "g1.Command=[DCBA]" reg_put /v Chord1Cmd /t REG_DWORD /d 0x41424344
+bad "parameters stored as a number" Params 1 'g1.Params=[\x05]' reg_put /v Cmd1Param /t REG_DWORD /d 5
 bad "command of 259 characters" Command 1 "g1.Command=[$a259]" reg_put /v Chord1Cmd /d "$a259"
 bad "command of 260 characters" Command 0 "g1.Command=[old]" reg_put /v Chord1Cmd /d "$a260"
 bad "command without its zero" Command 1 "g1.Command=[abc]" probe put Chord1Cmd 1 616263

@@ -434,12 +434,17 @@ TEST_F(Store, RemoveStopsWhenAKeyCannotBeDeleted)
 
 /* ---- Stored data the store did not write ---- */
 
+/* Values are read whatever their type.  A text counts when it fits its field
+ * with its zero; a number when it has at most four bytes, a shorter one
+ * replacing only the low-order bytes it has. */
+
 const std::string Z(1, '\0');
+const uint32_t OLD_ACTION = 0xAAAA0000u;  /* high bytes a short number leaves alone */
 
 struct BadCase {
     const char *what;
     const char *value;   /* Chord1Cmd (required text), Cmd1Param (optional text),
-                            Chord1Mode (required number), MouseName */
+                            Chord1Mode (required number), MouseName, HiddenMode */
     uint32_t type;
     std::string bytes;
     int result;
@@ -449,18 +454,21 @@ struct BadCase {
 
 class BadData : public Store, public ::testing::WithParamInterface<BadCase> {};
 
-TEST_P(BadData, NeverOverrunsAndCountsAsMissing)
+TEST_P(BadData, NeverOverrunsAndReadsWhatFits)
 {
     const BadCase &c = GetParam();
-    unsigned item = strcmp(c.value, "MouseName") == 0 ? SI_GENERAL : SI_CHORD1;
-    if (item == SI_GENERAL)
+    bool general = strcmp(c.value, "MouseName") == 0 || strcmp(c.value, "HiddenMode") == 0;
+    if (general)
         PutGeneral();
     else
         PutGesture1();
+    GestureSettings[1].Action = OLD_ACTION;
     reg.PutRaw(KEY, c.value, c.type, c.bytes);
-    EXPECT_EQ(Load(item), c.result) << c.what;
+    EXPECT_EQ(Load(general ? SI_GENERAL : SI_CHORD1), c.result) << c.what;
     if (strcmp(c.value, "Chord1Mode") == 0)
         EXPECT_EQ(GestureSettings[1].Action, c.number) << c.what;
+    else if (strcmp(c.value, "HiddenMode") == 0)
+        EXPECT_EQ(GeneralOptions.HiddenMode, c.number) << c.what;
     else if (strcmp(c.value, "Chord1Cmd") == 0)
         EXPECT_EQ(std::string(GestureSettings[1].Cmd.Command), c.text) << c.what;
     else if (strcmp(c.value, "Cmd1Param") == 0)
@@ -477,20 +485,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadData, ::testing::Values(
     BadCase{"short text without a zero", "Chord1Cmd", 1, "abc", 1, "abc", 0},
     BadCase{"text ends at an inner zero", "Chord1Cmd", 1, "ab" + Z + "cd" + Z, 1, "ab", 0},
     BadCase{"empty value is an empty text", "Chord1Cmd", 1, "", 1, "", 0},
-    BadCase{"number where a text belongs", "Chord1Cmd", 4, "ABCD", 0, "old cmd", 0},
-    BadCase{"binary where a text belongs", "Chord1Cmd", 3, "ab" + Z, 0, "old cmd", 0},
+    BadCase{"number where a text belongs gives its bytes", "Chord1Cmd", 4, "ABCD", 1, "ABCD", 0},
+    BadCase{"binary where a text belongs", "Chord1Cmd", 3, "ab" + Z, 1, "ab", 0},
+    BadCase{"multi-text gives its first text", "Chord1Cmd", 7, "a" + Z + "b" + Z + Z, 1, "a", 0},
+    BadCase{"expandable text is taken unexpanded", "Chord1Cmd", 2, "%w%\\a" + Z, 1, "%w%\\a", 0},
+    BadCase{"binary of 260 bytes without a zero", "Chord1Cmd", 3, std::string(260, 'b'), 0, "old cmd", 0},
     BadCase{"optional text too long is empty", "Cmd1Param", 1, std::string(300, 'p') + Z, 1, "", 0},
-    BadCase{"optional text of the wrong type is empty", "Cmd1Param", 4, "\x05" + Z + Z + Z, 1, "", 0},
+    BadCase{"optional text stored as a number", "Cmd1Param", 4, "\x05" + Z + Z + Z, 1, "\x05", 0},
     BadCase{"name of 127 characters fits", "MouseName", 1, std::string(127, 'm') + Z, 1, std::string(127, 'm'), 0},
     BadCase{"name of 128 characters does not", "MouseName", 1, std::string(128, 'm') + Z, 0, "old mouse", 0},
     BadCase{"name of 128 without a zero does not", "MouseName", 1, std::string(128, 'm'), 0, "old mouse", 0},
-    BadCase{"number stored as a four-byte text", "Chord1Mode", 1, "250" + Z, 0, "", 77},
-    BadCase{"number stored as a short text", "Chord1Mode", 1, "3" + Z, 0, "", 77},
-    BadCase{"number stored as a long text", "Chord1Mode", 1, "1000" + Z, 0, "", 77},
-    BadCase{"number of two bytes", "Chord1Mode", 4, "\x03" + Z, 0, "", 77},
-    BadCase{"number of eight bytes", "Chord1Mode", 4, std::string("\x03") + Z + Z + Z + Z + Z + Z + Z, 0, "", 77},
-    BadCase{"binary of four bytes", "Chord1Mode", 3, std::string("\x03") + Z + Z + Z, 0, "", 77},
-    BadCase{"a proper number", "Chord1Mode", 4, std::string("\x03\x01") + Z + Z, 1, "", 259}),
+    BadCase{"number stored as a four-byte text", "Chord1Mode", 1, "250" + Z, 1, "", 0x00303532},
+    BadCase{"number stored as a short text", "Chord1Mode", 1, "3" + Z, 1, "", OLD_ACTION | 0x0033},
+    BadCase{"number stored as a long text", "Chord1Mode", 1, "1000" + Z, 0, "", OLD_ACTION},
+    BadCase{"number of two bytes", "Chord1Mode", 4, "\x03\x01", 1, "", OLD_ACTION | 0x0103},
+    BadCase{"number of three bytes", "Chord1Mode", 4, "\x03\x02\x01", 1, "", 0xAA010203},
+    BadCase{"empty number changes nothing", "Chord1Mode", 4, "", 1, "", OLD_ACTION},
+    BadCase{"number of five bytes", "Chord1Mode", 3, std::string("\x03") + Z + Z + Z + Z, 0, "", OLD_ACTION},
+    BadCase{"number of eight bytes", "Chord1Mode", 4, std::string("\x03") + Z + Z + Z + Z + Z + Z + Z, 0, "", OLD_ACTION},
+    BadCase{"binary of four bytes", "Chord1Mode", 3, std::string("\x03") + Z + Z + Z, 1, "", 3},
+    BadCase{"a proper number", "Chord1Mode", 4, std::string("\x03\x01") + Z + Z, 1, "", 259},
+    BadCase{"general option as a short text, over its cleared field", "HiddenMode", 1, "1" + Z, 1, "", 0x31}),
     [](const ::testing::TestParamInfo<BadCase> &info) { return "case" + std::to_string(info.index); });
 
 } // namespace
