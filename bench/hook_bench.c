@@ -2,7 +2,8 @@
  * fixed mix of moves, clicks, chords and drag locks, with the synthesised
  * events delivered back.  Run under callgrind by hook_bench.sh, which reads
  * the inclusive cost of the three decision wrappers:
- *   BenchDecideMove     mouse moves
+ *   BenchDecideMove     mouse moves with no drag lock on (pass-through)
+ *   BenchDecideLockMove mouse moves while a drag lock is on (lock upkeep)
  *   BenchDecide         button messages that complete no gesture
  *   BenchDecideGesture  button messages that complete one (start its action)
  *   hook_bench none|all [ROUNDS] */
@@ -14,9 +15,15 @@
 
 static HookState State = HOOK_STATE_INITIAL;
 static HookProcess Proc = { &State, { 0, 0, 0, 0 } };
-static long Count, GestureCount, MoveCount, Swallowed;
+static long Count, GestureCount, MoveCount, LockMoveCount, Swallowed;
+static int Locked;     /* the next moves are made under a drag lock */
 
 __attribute__((noinline)) int BenchDecideMove(unsigned msg, uintptr_t tag)
+{
+    return HookDecide(&Proc, HOOK_HC_ACTION, msg, tag);
+}
+
+__attribute__((noinline)) int BenchDecideLockMove(unsigned msg, uintptr_t tag)
 {
     return HookDecide(&Proc, HOOK_HC_ACTION, msg, tag);
 }
@@ -38,7 +45,10 @@ static void Msg(unsigned msg, uintptr_t tag, int gesture)
 {
     int r;
     Count++;
-    if (msg == HOOK_WM_MOUSEMOVE) {
+    if (msg == HOOK_WM_MOUSEMOVE && Locked) {
+        LockMoveCount++;
+        r = BenchDecideLockMove(msg, tag);
+    } else if (msg == HOOK_WM_MOUSEMOVE) {
         MoveCount++;
         r = BenchDecideMove(msg, tag);
     } else if (gesture) {
@@ -121,7 +131,9 @@ static void Round(int all)
     Press(HOOK_WM_MBUTTONDOWN, 0, all);
     Release(HOOK_WM_MBUTTONUP, 0, 0);
     Release(HOOK_WM_LBUTTONUP, HOOK_VK_LBUTTON, 0);
+    Locked = all;
     Moves(10);
+    Locked = 0;
     Press(HOOK_WM_LBUTTONDOWN, HOOK_VK_LBUTTON, 0);          /* ends it */
     Release(HOOK_WM_LBUTTONUP, HOOK_VK_LBUTTON, 0);
     Moves(3);
@@ -141,7 +153,8 @@ int main(int argc, char **argv)
     }
     for (i = 0; i < rounds; i++)
         Round(all);
-    printf("mode %s messages %ld moves %ld gestures %ld swallowed %ld actions %ld\n",
-           all ? "all" : "none", Count, MoveCount, GestureCount, Swallowed, Bench.actions);
+    printf("mode %s messages %ld moves %ld gestures %ld swallowed %ld actions %ld lockmoves %ld\n",
+           all ? "all" : "none", Count, MoveCount, GestureCount, Swallowed, Bench.actions,
+           LockMoveCount);
     return 0;
 }

@@ -30,18 +30,19 @@ for mode in none all; do
     out=$root/callgrind.$mode
     valgrind --tool=callgrind --callgrind-out-file="$out" \
         "$root/native/bin/hook_bench" "$mode" "$rounds" >"$root/run.$mode" 2>/dev/null
-    read -r _ _ _ msgs _ moves _ gestures _ _ _ _ <"$root/run.$mode"
-    echo "== $mode assigned: $msgs messages: $moves moves, $gestures completing a gesture"
+    read -r _ _ _ msgs _ moves _ gestures _ _ _ _ _ lockmoves <"$root/run.$mode"
+    echo "== $mode assigned: $msgs messages: $moves moves, $lockmoves moves under a drag lock, $gestures completing a gesture"
     per() { # LABEL FUNCTION COUNT
         [ "$3" -gt 0 ] || return 0
         awk -v l="$1" -v i="$(cost "$2" "$out")" -v n="$3" \
             'BEGIN { printf "   %-30s %6.1f instructions per message\n", l, i / n }'
     }
     per "moves (pass-through)" BenchDecideMove "$moves"
-    per "other button messages" BenchDecide $((msgs - moves - gestures))
+    per "moves under a drag lock" BenchDecideLockMove "$lockmoves"
+    per "other button messages" BenchDecide $((msgs - moves - lockmoves - gestures))
     per "gesture-completing messages" BenchDecideGesture "$gestures"
     total=0
-    for f in BenchDecideMove BenchDecide BenchDecideGesture; do
+    for f in BenchDecideMove BenchDecideLockMove BenchDecide BenchDecideGesture; do
         c=$(cost "$f" "$out"); total=$((total + ${c:-0}))
     done
     awk -v i="$total" -v n="$msgs" \

@@ -254,17 +254,23 @@ static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag,
     return HookUpkeep(p, msg);
 }
 
-/* The chord stage, for every message while chords are active.  Escape is read
- * for every message, lock or not: the read also takes up a press made since
- * the last one, so an Escape hit before a lock started cannot end it. */
-static int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
+/* The chord stage, for a button message or any message with a drag lock on.
+ * Escape is read for every chord-stage message, lock or not: the read also
+ * takes up a press made since the last one, so an Escape hit before a lock
+ * started cannot end it. */
+static HOOK_NOINLINE int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
 {
     const HookState *s = p->State;
     unsigned escape = HookOsAsyncKey(HOOK_VK_ESCAPE);
     if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
         return HookLocked(p, msg, tag, escape);
-    if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
-        return HookButton(p, msg, tag);
+    return HookButton(p, msg, tag);
+}
+
+/* The chord stage's common case, a move with no lock on: read Escape, pass. */
+static HOOK_NOINLINE int HookChordPass(void)
+{
+    HookOsAsyncKey(HOOK_VK_ESCAPE);
     return HOOK_PASS;
 }
 
@@ -331,8 +337,12 @@ int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
     if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
         return HOOK_PASS;
     if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
-        s->Drag2Mode == 1 || s->Drag4Mode == 1)
+        s->Drag2Mode == 1 || s->Drag4Mode == 1) {
+        if ((s->DragLockPrimary | s->DragLockSecondary) == LOCK_OFF &&
+            msg - HOOK_WM_LBUTTONDOWN > 7u && msg - HOOK_WM_NCLBUTTONDOWN > 7u)
+            return HookChordPass();
         return HookChordStage(p, msg, tag);
+    }
     /* Chords inactive: only the middle button's messages are looked at. */
     if (msg - HOOK_WM_MBUTTONDOWN <= 1u || msg - HOOK_WM_NCMBUTTONDOWN <= 1u)
         return HookMiddleStage(p, msg);
