@@ -110,8 +110,13 @@ pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
 for key in Return Escape; do
     pv_start $T splash-keys
     if pv_check "splash opens ($key)" pv_wait 20 splash_open; then
-        xdotool key "$key"
-        exit_code "$PV_LAST_PID"
+        # A key that arrives before the new window has the focus is lost:
+        # press it again while the splash stays.
+        for _ in 1 2 3 4 5; do
+            xdotool key "$key"
+            pv_wait_rc "$PV_LAST_PID" 3 && break
+        done
+        RC=$PV_RC
         pv_eq "$key closes the splash and clears its timer value" 0 "$RC"
     fi
 done
