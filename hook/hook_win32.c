@@ -1,6 +1,5 @@
 /* The system side of the portable hook code (hook_os.h) in Win32. */
 #include <windows.h>
-#include <shellapi.h>
 #include "hook_os.h"
 #include "hook_core.h"
 #include "hook_res.h"
@@ -48,9 +47,21 @@ int HookOsStartWorker(HookProcess *p, int w)
     return 1;
 }
 
+/* SHELL32 is loaded by the first command this process starts, not imported:
+ * the library is mapped into every process that gets mouse input, and most
+ * of them never start a command. */
+typedef HINSTANCE (WINAPI *ShellExecuteFn)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+static ShellExecuteFn ShellExecuteProc;
+
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
 {
-    ShellExecuteA(NULL, NULL, file, params, dir, show);
+    if (!ShellExecuteProc) {
+        HMODULE shell = LoadLibraryA("SHELL32.DLL");
+        if (shell)
+            ShellExecuteProc = (ShellExecuteFn)(void *)GetProcAddress(shell, "ShellExecuteA");
+    }
+    if (ShellExecuteProc)
+        ShellExecuteProc(NULL, NULL, file, params, dir, show);
 }
 
 void RequestPopupWindow(void)

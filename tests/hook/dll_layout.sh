@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# PIVHOOK.DLL as built: the six exports by name, system DLLs only among its
+# PIVHOOK.DLL as built: the six exports by name, three system DLLs only among its
 # imports (it is mapped into every process that gets mouse input), and its
 # shared section ".pvdata".
 #   dll_layout.sh OBJDUMP DLL
@@ -15,7 +15,7 @@ check "exports by name [$exports]" \
 
 imports=$("$objdump" -p "$dll" | awk '/DLL Name:/ { print toupper($3) }' | sort | tr '\n' ' ')
 check "imports only system DLLs [$imports]" \
-    test "$imports" = "ADVAPI32.DLL KERNEL32.DLL SHELL32.DLL USER32.DLL "
+    test "$imports" = "ADVAPI32.DLL KERNEL32.DLL USER32.DLL "
 
 section=$("$objdump" -h "$dll" | awk '$2 == ".pvdata" { getline; print }')
 check "shared section .pvdata [$section]" grep -q 'DATA, SHARED' <<<"$section"
