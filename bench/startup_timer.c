@@ -1,11 +1,14 @@
 /* Times program starts from inside Wine:
  *   startup_timer N   N rounds, each starting both, in turn:
- *     startup_bare.exe         until its window exists
+ *     startup_bare.exe         until its window is shown minimised, as it
+ *                              asks: its start-up is then through (the time
+ *                              its window first exists is printed too)
  *     "PIVARA.EXE /Slow"       until its hook is installed and loaded (the hook
  *                              library's shared slow flag turns on right after
  *                              SetMouseHook and the six gesture loads)
- * Each start is ended with WM_CLOSE before the next.  Prints "bare MS" and
- * "pivara MS" lines; taking turns keeps the machine's load the same for both. */
+ * Each start is ended with WM_CLOSE before the next.  Prints "bare MS",
+ * "barewindow MS" and "pivara MS" lines; taking turns keeps the machine's
+ * load the same for both. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -57,6 +60,12 @@ static double TimeStart(int pivara, ClickModeFn clickMode)
         return -1;
     }
     hwnd = WaitWindow(pivara ? "PivaraApp" : "PivaraBenchBare");
+    if (hwnd && !pivara) {
+        DWORD end = GetTickCount() + 30000;
+        printf("barewindow %.1f\n", Now() - t0);
+        while (!IsIconic(hwnd) && (LONG)(GetTickCount() - end) < 0)
+            Sleep(0);
+    }
     if (hwnd && pivara) {
         DWORD end = GetTickCount() + 30000;
         while (clickMode(6) != 1 && (LONG)(GetTickCount() - end) < 0) /* CM_QUERY_SLOW */
