@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # PIVHOOK.DLL as built: the six exports by name, three system DLLs only among its
 # imports (it is mapped into every process that gets mouse input), and its
-# shared section ".pvdata".
-#   dll_layout.sh OBJDUMP DLL
+# shared section ".pvdata"; and, given the main program, that every name it
+# imports from the library is one the library exports (on i686 a __stdcall
+# decoration left on either side would only show when the program loads).
+#   dll_layout.sh OBJDUMP DLL [EXE]
 set -u
-objdump=$1 dll=$2
+objdump=$1 dll=$2 exe=${3:-}
 fails=0
 check() { if "${@:2}"; then echo "ok: $1"; else echo "FAIL: $1"; fails=$((fails + 1)); fi; }
 
@@ -19,5 +21,14 @@ check "imports only system DLLs [$imports]" \
 
 section=$("$objdump" -h "$dll" | awk '$2 == ".pvdata" { getline; print }')
 check "shared section .pvdata [$section]" grep -q 'DATA, SHARED' <<<"$section"
+
+if [ -n "$exe" ]; then
+    wanted=$("$objdump" -p "$exe" | sed -n '/DLL Name: PIVHOOK.DLL/,/^$/p' |
+        awk 'NR > 2 && NF >= 3 { print $3 }' | sort | tr '\n' ' ')
+    check "the program imports from it [$wanted]" test -n "$wanted"
+    for name in $wanted; do
+        check "$name is exported" grep -qw "$name" <<<"$exports"
+    done
+fi
 
 [ "$fails" -eq 0 ]

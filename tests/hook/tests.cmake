@@ -35,6 +35,8 @@ foreach(scenario middle_click chords drag_lock commands slow_unhook swapped)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
 
-# The built DLL's exports, imports and shared section (no Wine needed).
+# The built DLL's exports, imports and shared section, and the main
+# program's imports from it (no Wine needed).
 add_test(NAME hook.dll_layout
-  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dll_layout.sh ${CMAKE_OBJDUMP} $<TARGET_FILE:pivhook>)
+  COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dll_layout.sh ${CMAKE_OBJDUMP}
+          $<TARGET_FILE:pivhook> $<TARGET_FILE:pivara>)
