@@ -16,6 +16,13 @@ enum {
 #define HOOK_NOINLINE
 #endif
 
+/* A client or non-client message of the three buttons (presses, releases
+ * and double clicks): the ones the chord stage looks at. */
+static int HookIsButtonMessage(unsigned msg)
+{
+    return msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u;
+}
+
 static int HookClassify(unsigned msg)
 {
     switch (msg) {
@@ -249,7 +256,7 @@ static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag,
 {
     if (escape != 0)
         return HookEscape(p->State);
-    if (msg - HOOK_WM_LBUTTONDOWN <= 7u || msg - HOOK_WM_NCLBUTTONDOWN <= 7u)
+    if (HookIsButtonMessage(msg))
         return HookButton(p, msg, tag);
     return HookUpkeep(p, msg);
 }
@@ -339,7 +346,7 @@ int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
     if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
         s->Drag2Mode == 1 || s->Drag4Mode == 1) {
         if ((s->DragLockPrimary | s->DragLockSecondary) == LOCK_OFF &&
-            msg - HOOK_WM_LBUTTONDOWN > 7u && msg - HOOK_WM_NCLBUTTONDOWN > 7u)
+            !HookIsButtonMessage(msg))
             return HookChordPass();
         return HookChordStage(p, msg, tag);
     }
