@@ -19,8 +19,10 @@
 #define IDD_HELP_CHORDS 203
 #define IDD_POPUP 204
 #define IDD_HELP_POPUP 205
+#define IDD_POPUP_BUILDER 207
 #define IDD_HELP_BUILDER 208
 #define IDD_SPLASH 209
+#define IDD_BUILDER 210
 
 /* ---- Settings store and dialog routines ---- */
 #define IDS_FILTER_95 44
@@ -97,5 +99,22 @@
 #define IDC_INFO_POPUP_EDIT 1242    /* popup help: Edit buttons */
 #define IDC_INFO_SHOW_GROUP 1240    /* builder help: show-mode group */
 #define IDC_INFO_SHOW_POPUP 1239    /* builder help: Popup Command Window */
+
+/* controls of the command builders (templates 207 and 210) */
+#define IDC_BLD_NAME 1001
+#define IDC_BLD_COMMAND 1002
+#define IDC_BLD_PARAMS 1003
+#define IDC_BLD_DIR 1194
+#define IDC_BLD_BROWSE 1193
+#define IDC_BLD_TEST 1195
+#define IDC_BLD_HELP 1031
+#define IDC_BLD_SHOW 1164
+#define IDC_BLD_HIDE 1165
+#define IDC_BLD_MINIMIZE 1166
+#define IDC_BLD_POPUP 1167
+
+/* ---- Popup command windows and their builder ---- */
+
+/* ---- Button setup, chord setup and the button command builder ---- */
 
 #endif

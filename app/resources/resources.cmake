@@ -6,6 +6,9 @@ if(PIVARA_WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/shell_strings.rc
     ${CMAKE_CURRENT_LIST_DIR}/dialog_strings.rc
     ${CMAKE_CURRENT_LIST_DIR}/info_windows.rc
+    ${CMAKE_CURRENT_LIST_DIR}/builder_template.rc
+    ${CMAKE_CURRENT_LIST_DIR}/command_windows.rc
+    ${CMAKE_CURRENT_LIST_DIR}/setup_dialogs.rc
     ${CMAKE_CURRENT_LIST_DIR}/icons.rc
     ${CMAKE_CURRENT_LIST_DIR}/pivara.ico
     ${CMAKE_CURRENT_LIST_DIR}/decor115.ico

@@ -1,0 +1,1 @@
+# Popup command windows and their builder.

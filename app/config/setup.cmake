@@ -1,0 +1,1 @@
+# Button setup, chord setup and the button command builder.

@@ -1,0 +1,1 @@
+# The Program Manager DDE library and the group step.
