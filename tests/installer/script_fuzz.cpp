@@ -1,0 +1,61 @@
+// Any bytes as INSTALL.INF: the reader never reads or writes outside its
+// buffers, every text it leaves ends within its field, the counts stay in
+// their tables, and a refused script leaves its tables empty.
+#include <stdint.h>
+#include <string.h>
+#include <string>
+
+#include "script.h"
+#include "script_memory.h"
+
+static void CheckText(const char *text, size_t width)
+{
+    if (memchr(text, '\0', width) == nullptr)
+        __builtin_trap();
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size < 1)
+        return 0;
+    int family = data[0] % 3;
+    MemoryScript m(std::string(reinterpret_cast<const char *>(data) + 1, size - 1));
+    static ScriptTables t;
+    memset(&t, 0x55, sizeof t);
+    ReadSetup(&t, &m.src);
+    ReadScript(&t, &m.src, family);
+
+    if (t.diskCount < 0 || t.diskCount > SCRIPT_MAX_DISKS || t.fileCount < 0 ||
+        t.fileCount > SCRIPT_MAX_FILES || t.groupCount < 0 || t.groupCount > SCRIPT_MAX_GROUPS ||
+        t.dirCount < 0 || t.dirCount > SCRIPT_DIR_SLOTS)
+        __builtin_trap();
+    CheckText(t.packageName, sizeof t.packageName);
+    CheckText(t.caption, sizeof t.caption);
+    for (int i = 0; i < t.diskCount; ++i) {
+        CheckText(t.disks[i].path, sizeof t.disks[i].path);
+        CheckText(t.disks[i].label, sizeof t.disks[i].label);
+    }
+    for (int i = 0; i < t.fileCount; ++i) {
+        const FileEntry &f = t.files[i];
+        CheckText(f.sourceFolder, sizeof f.sourceFolder);
+        CheckText(f.sourceFile, sizeof f.sourceFile);
+        CheckText(f.targetFile, sizeof f.targetFile);
+        CheckText(f.itemName, sizeof f.itemName);
+        CheckText(f.itemArgs, sizeof f.itemArgs);
+        CheckText(f.iconPath, sizeof f.iconPath);
+        if (f.size < 0)
+            __builtin_trap();
+    }
+    for (int i = 0; i < SCRIPT_DIR_SLOTS; ++i)
+        CheckText(t.dirs[i], sizeof t.dirs[i]);
+    for (int i = 0; i < t.groupCount; ++i)
+        CheckText(t.groups[i].name, sizeof t.groups[i].name);
+    for (const char *v : {t.stopMessage, t.question, t.notice, t.readme, t.firstCommand,
+                          t.runCommand, t.adminCommand})
+        CheckText(v, SCRIPT_TEXT_LEN);
+    CheckText(t.error.section, sizeof t.error.section);
+    if (t.error.kind != SCRIPT_OK &&
+        (t.diskCount || t.fileCount || t.groupCount || t.dirCount || t.dirs[0][0] || t.readme[0]))
+        __builtin_trap();
+    return 0;
+}
