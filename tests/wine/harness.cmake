@@ -30,3 +30,8 @@ function(pivara_test_program name)
   add_executable(${name} ${ARGN})
   pivara_win32_binary(${name})
 endfunction()
+
+# Compares a running dialog of another process with its template and drives
+# its controls (any test may use it).
+pivara_test_program(pvdlgdump ${CMAKE_CURRENT_LIST_DIR}/pvdlgdump.c)
+target_link_libraries(pvdlgdump PRIVATE user32)

@@ -1,0 +1,161 @@
+/* The builder of a popup entry: template 207 for a top-level entry (with
+ * the Popup Command Window choice), template 210 for an entry of a nested
+ * window.  OK saves the entry, Cancel leaves the registry as it was. */
+#include <string.h>
+
+#include "commands/commands.h"
+#include "commands/popup_rules.h"
+#include "config/info.h"
+#include "resources/resource.h"
+#include "shell/dialogs.h"
+#include "shell/mainwin.h"
+#include "shell/settings.h"
+
+static unsigned builder_item(int nested)
+{
+    return PopupEntryItem(nested ? CurrentPopupNumber : 0, EditingEntryNumber);
+}
+
+static int builder_checked(HWND hwnd, int id)
+{
+    return IsDlgButtonChecked(hwnd, id) == BST_CHECKED;
+}
+
+static void builder_init(HWND hwnd, int nested)
+{
+    CommandSpec *c = &CurrentPopupEntry.Cmd;
+    char title[PV_NAME_LEN];
+    int radio;
+
+    /* "Build Command" and the entry number. */
+    MainWinLoadString(IDS_BUILD_COMMAND, title, sizeof(title));
+    size_t len = strlen(title);
+    PopupCopyText(title + len, sizeof(title) - len, EditingEntrySuffix, sizeof(EditingEntrySuffix));
+    PopupCopyText(TitleOverride, sizeof(TitleOverride), title, sizeof(title));
+    PopupCopyText(DefaultEntryLabel, sizeof(DefaultEntryLabel), title, sizeof(title));
+    CenterWindow(hwnd);
+    SetForegroundWindow(hwnd);
+
+    if (PopupLoadEntry(builder_item(nested))) {
+        SetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name);
+        SetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command);
+        SetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params);
+        SetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir);
+        switch (PopupBuilderChoice(nested, &CurrentPopupEntry)) {
+        case POPUP_CHOICE_POPUP:
+            radio = IDC_BLD_POPUP;
+            break;
+        case POPUP_CHOICE_HIDE:
+            radio = IDC_BLD_HIDE;
+            break;
+        case POPUP_CHOICE_MINIMIZE:
+            radio = IDC_BLD_MINIMIZE;
+            break;
+        default:
+            radio = IDC_BLD_SHOW;
+            break;
+        }
+    } else {
+        /* An empty form: what a partial load read is not shown. */
+        c->Name[0] = c->Command[0] = c->Params[0] = c->Dir[0] = 0;
+        c->ShowMode = PV_SHOW_NORMAL;
+        radio = IDC_BLD_SHOW;
+    }
+    SendDlgItemMessageA(hwnd, radio, BM_SETCHECK, BST_CHECKED, 0);
+}
+
+static void builder_ok(HWND hwnd, int nested)
+{
+    CommandSpec *c = &CurrentPopupEntry.Cmd;
+
+    GetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name, sizeof(c->Name));
+    GetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command, sizeof(c->Command));
+    GetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params, sizeof(c->Params));
+    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
+    /* Popup Command Window keeps the show mode the entry had. */
+    c->ShowMode = PopupRadioShowMode(builder_checked(hwnd, IDC_BLD_SHOW),
+                                     builder_checked(hwnd, IDC_BLD_HIDE),
+                                     builder_checked(hwnd, IDC_BLD_MINIMIZE), c->ShowMode);
+    if (!nested)
+        CurrentPopupEntry.Nested = builder_checked(hwnd, IDC_BLD_POPUP) ? 1 : 0;
+    SaveSettings(builder_item(nested));
+    EndDialog(hwnd, 1);
+}
+
+static void builder_browse(HWND hwnd)
+{
+    CommandSpec *c = &CurrentPopupEntry.Cmd;
+
+    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
+    if (!BrowseForCommand(hwnd, c->Dir, GeneralOptions.OpenLinks))
+        return;
+    SetDlgItemTextA(hwnd, IDC_BLD_COMMAND, BrowsePath);
+    PopupCopyText(c->Command, sizeof(c->Command), BrowsePath, sizeof(BrowsePath));
+    GetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name, sizeof(c->Name));
+    if (!c->Name[0]) {
+        PopupCopyText(c->Name, sizeof(c->Name), BrowseTitle, sizeof(BrowseTitle));
+        SetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name);
+    }
+    SendMessageA(hwnd, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hwnd, IDC_BLD_COMMAND), TRUE);
+}
+
+/* Starts the command as typed, always shown; the builder stays open. */
+static void builder_test(HWND hwnd)
+{
+    CommandSpec *c = &CurrentPopupEntry.Cmd;
+
+    GetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command, sizeof(c->Command));
+    GetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params, sizeof(c->Params));
+    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
+    if (c->Command[0])
+        PopupRun(c->Command, c->Params, c->Dir, SW_SHOW);
+}
+
+static void builder_help(HWND hwnd, int nested)
+{
+    InfoShowHelp(hwnd, IDD_HELP_BUILDER, nested ? HELP_SWAP_NONE : HELP_SWAP_POPUP_BUILDER);
+}
+
+static INT_PTR builder_proc(HWND hwnd, UINT msg, WPARAM wParam, int nested)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        builder_init(hwnd, nested);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            builder_ok(hwnd, nested);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(hwnd, 1);
+            return TRUE;
+        case IDC_BLD_BROWSE:
+            builder_browse(hwnd);
+            return TRUE;
+        case IDC_BLD_TEST:
+            builder_test(hwnd);
+            return TRUE;
+        case IDC_BLD_HELP:
+            builder_help(hwnd, nested);
+            return TRUE;
+        default:
+            return FALSE;
+        }
+    case WM_HELP:
+        builder_help(hwnd, nested);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+INT_PTR CALLBACK BuilderTopProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM)
+{
+    return builder_proc(hwnd, msg, wParam, 0);
+}
+
+INT_PTR CALLBACK BuilderNestedProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM)
+{
+    return builder_proc(hwnd, msg, wParam, 1);
+}
