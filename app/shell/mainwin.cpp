@@ -4,6 +4,7 @@
 #include "shell/shell_state.h"
 #include "shell/dialogs.h"
 #include "config/info.h"
+#include "commands/commands.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
@@ -191,11 +192,10 @@ static int MainWinCommand(HWND hwnd, WPARAM code)
         MainWinSetDisabled(hwnd, 0);
         return 1;
     case IDM_POPUP:
-        /* The popup command window is not part of the program yet. */
-        OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, NULL);
+        OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, PopupTopProc);
         return 1;
     case IDM_POPUP2:
-        OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, NULL);
+        OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, PopupNestedProc);
         return 1;
     case IDM_CHORDS:
         OpenSingleDialog(IDS_SETUP_CLASS, IDD_CHORDS, NULL);
@@ -210,7 +210,7 @@ static int MainWinCommand(HWND hwnd, WPARAM code)
         case SC_MAXIMIZE:
         case SC_RESTORE:
         case SC_DEFAULT:
-            OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, NULL);
+            OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, PopupTopProc);
             return 1;
         default:
             break;
