@@ -28,6 +28,10 @@ int InstallLoadString(UINT id, char *buf, int cap);
  * the script's caption. */
 void CentreDialog(HWND dialog);
 
+/* The start of a dialog with edit control 111: centred, the edit holding
+ * text (at most 53 characters typed), focused and all selected. */
+void InitEditDialog(HWND dialog, const char *text);
+
 /* Asks "Do you Really Want to exit Install?"; 1 on Yes, else the focus
  * goes to control 1 and 0. */
 int ConfirmExit(HWND dialog);
@@ -36,6 +40,6 @@ int ConfirmExit(HWND dialog);
 BOOL IsWindows95(void);
 BOOL IsWindowsNT4(void);
 BOOL IsWindowsNT(void);
-int PlatformFamily(void);                /* WIN95, WINNT4 or WINNT */
+int PlatformFamily(void);                /* PLATFORM_WIN95, PLATFORM_WINNT4 or PLATFORM_WINNT */
 
 #endif

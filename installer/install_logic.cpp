@@ -1,6 +1,7 @@
 /* The installer's rules that need no window. */
 #include "install_logic.h"
 
+#include <stdio.h>
 #include <string.h>
 
 int GaugeFilled(int position, int range, int width)
@@ -119,4 +120,106 @@ int DiskPathFrom(const char *text, char *path)
     size_t n = strlen(text);
     const char *tail = (n > 0 && text[n - 1] != '\\') ? "\\" : "";
     return JoinPath(path, SCRIPT_PATH_LEN, text, tail);
+}
+
+int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder)
+{
+    int disk = FindDisk(t, e->diskId);
+    if (disk < 0) {
+        folder[0] = '\0';
+        return -1;
+    }
+    const char *path = t->disks[disk].path;
+    if (path[0] != '\0')
+        return JoinPath(folder, SCRIPT_PATH_LEN, path, e->sourceFolder);
+    return JoinPath(folder, SCRIPT_PATH_LEN, startDir, "\\", e->sourceFolder);
+}
+
+int EntryTargetFolder(const ScriptTables *t, const FileEntry *e, const char *windowsDir,
+                      const char *systemDir, char *folder)
+{
+    const char *install = t->dirs[SCRIPT_DIR_INSTALL];
+    int slot = (unsigned char)e->destCode - 62;
+    switch (e->destCode) {
+    case '%': return JoinPath(folder, SCRIPT_PATH_LEN, windowsDir, "");
+    case '$': return JoinPath(folder, SCRIPT_PATH_LEN, systemDir, "");
+    case '0': return JoinPath(folder, SCRIPT_PATH_LEN, install, "");
+    default:
+        if (slot < 0 || slot >= SCRIPT_DIR_SLOTS)
+            return JoinPath(folder, SCRIPT_PATH_LEN, install, "");
+        return JoinPath(folder, SCRIPT_PATH_LEN, install, t->dirs[slot]);
+    }
+}
+
+static int SystemTarget(char code)
+{
+    return code == '%' || code == '$';
+}
+
+int CheckJoins(const ScriptTables *t, int set, const char *startDir, const char *windowsDir,
+               const char *systemDir)
+{
+    char folder[SCRIPT_PATH_LEN], path[SCRIPT_PATH_LEN];
+    if (set == JOINS_DESTINATION) {
+        for (int slot = SCRIPT_DIR_SUB_A; slot < t->dirCount && slot < SCRIPT_DIR_SLOTS; ++slot)
+            if (!JoinPath(path, sizeof path, t->dirs[SCRIPT_DIR_INSTALL], t->dirs[slot]))
+                return SCRIPT_MAX_FILES;
+    }
+    for (int i = 0; i < t->fileCount; ++i) {
+        const FileEntry *e = &t->files[i];
+        if (!e->copy)
+            continue;
+        if (set == JOINS_FIXED) {
+            /* From the disk, and from the start directory the copy falls
+             * back to. */
+            if (EntrySourceFolder(t, e, startDir, folder) == 0 ||
+                (folder[0] && !JoinPath(path, sizeof path, folder, "\\", e->sourceFile)))
+                return i;
+            if (!JoinPath(folder, sizeof folder, startDir, "\\", e->sourceFolder) ||
+                !JoinPath(path, sizeof path, folder, "\\", e->sourceFile))
+                return i;
+        }
+        if (SystemTarget(e->destCode) != (set == JOINS_FIXED))
+            continue;
+        if (!EntryTargetFolder(t, e, windowsDir, systemDir, folder) ||
+            !JoinPath(path, sizeof path, folder, "\\", e->targetFile))
+            return i;
+    }
+    return -1;
+}
+
+void RefuseLongPaths(ScriptTables *t, const char *filesSection, const char *startDir,
+                     const char *windowsDir, const char *systemDir)
+{
+    if (t->error.kind != SCRIPT_OK || CheckJoins(t, JOINS_FIXED, startDir, windowsDir, systemDir) < 0)
+        return;
+    t->error.kind = SCRIPT_PATH_TOO_LONG;
+    t->error.number = SCRIPT_PATH_LEN - 1;
+    t->error.field = 0;
+    JoinPath(t->error.section, sizeof t->error.section, filesSection, "");
+    ScriptEmptyTables(t);
+}
+
+/* Decimal digits of n into out (21 bytes). */
+static const char *Decimal(uint64_t n, char *out)
+{
+    char digits[21];
+    int i = 0;
+    do {
+        digits[i++] = (char)('0' + n % 10);
+        n /= 10;
+    } while (n);
+    for (int j = 0; j < i; ++j)
+        out[j] = digits[i - 1 - j];
+    out[i] = '\0';
+    return out;
+}
+
+void DiskSpaceMessage(char *out, size_t cap, const char *const texts[5], int64_t needed,
+                      uint64_t available, const char *package, const char *directory)
+{
+    char need[21], have[21];
+    snprintf(out, cap, "%s %s%s %s.\n\n%s%s%s%s.\n\n%s", texts[0],
+             Decimal(needed > 0 ? (uint64_t)needed / 1024 : 0, need), texts[1], package, texts[2],
+             Decimal(available / 1024, have), texts[3], directory, texts[4]);
 }

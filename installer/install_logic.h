@@ -48,4 +48,40 @@ int CountIconEntries(const ScriptTables *t);
  * that lacks one.  0 when the result would not fit in a path. */
 int DiskPathFrom(const char *text, char *path /* SCRIPT_PATH_LEN */);
 
+/* Folder an entry's source lies in: its disk's path followed by the
+ * source folder, or "start\folder" for a disk without a path.  1, 0 when it
+ * would not fit, -1 when no disk has the entry's id. */
+int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder);
+
+/* Folder an entry's file goes to: the Windows or system folder, the
+ * installation directory, or it followed by a directory slot (a code that
+ * names no slot gives the installation directory).  1, or 0 when it would
+ * not fit. */
+int EntryTargetFolder(const ScriptTables *t, const FileEntry *e, const char *windowsDir,
+                      const char *systemDir, char *folder);
+
+/* Which joins CheckJoins looks at. */
+enum JoinSet {
+    JOINS_FIXED,      /* source paths (from the disk and from the start
+                         directory) and targets in the Windows and system folders */
+    JOINS_DESTINATION /* the subdirectories and the targets under the
+                         installation directory */
+};
+
+/* First copied entry whose joined paths would not fit in SCRIPT_PATH_LEN,
+ * -1 when all fit (for JOINS_DESTINATION, SCRIPT_MAX_FILES when a
+ * subdirectory does not fit). */
+int CheckJoins(const ScriptTables *t, int set, const char *startDir, const char *windowsDir,
+               const char *systemDir);
+
+/* Refuses a script whose fixed joins do not fit (SCRIPT_PATH_TOO_LONG in
+ * section filesSection) and empties its tables, as the reader does. */
+void RefuseLongPaths(ScriptTables *t, const char *filesSection, const char *startDir,
+                     const char *windowsDir, const char *systemDir);
+
+/* The disk-space message from its five texts (needs, to install, you have,
+ * available on, please free), the sizes in bytes shown in kilobytes. */
+void DiskSpaceMessage(char *out, size_t cap, const char *const texts[5], int64_t needed,
+                      uint64_t available, const char *package, const char *directory);
+
 #endif

@@ -151,6 +151,15 @@ void ReadFlags(FileEntry *f, const char *flags)
     }
 }
 
+/* A copied file goes to the Windows or system folder, the installation
+ * directory or a directory slot; any other code would name a folder
+ * outside the table. */
+int DestinationKnown(char code)
+{
+    int slot = (unsigned char)code - 62;
+    return code == '%' || code == '$' || code == '0' || (slot >= 0 && slot < SCRIPT_DIR_SLOTS);
+}
+
 /* Largest number of kilobytes whose bytes fit a 32-bit signed size. */
 const int32_t MaxSizeKb = 0x7FFFFFFF / 1024;
 
@@ -182,6 +191,10 @@ void ReadFiles(ScriptTables *t, const ScriptSource *src, const char *section)
             return;
         }
         f->size = kb * 1024;
+        if (f->copy && !DestinationKnown(f->destCode)) {
+            Fail(t, SCRIPT_BAD_DESTINATION, section, 0);
+            return;
+        }
         if (t->error.kind != SCRIPT_OK)
             return;
         ++t->fileCount;
@@ -454,16 +467,13 @@ void ReadSetup(ScriptTables *t, const ScriptSource *src)
 
 void ReadScript(ScriptTables *t, const ScriptSource *src, int family)
 {
-    t->diskCount = t->fileCount = t->dirCount = t->groupCount = 0;
-    char *values[] = { t->stopMessage, t->question, t->notice, t->readme,
-                       t->firstCommand, t->runCommand, t->adminCommand };
-    for (char *v : values)
-        v[0] = '\0';
-    memset(t->dirs, 0, sizeof t->dirs);
+    ScriptEmptyTables(t);
     if (t->error.kind != SCRIPT_OK)
         return;
-    if (family < WIN95 || family > WINNT)
-        family = WINNT;
+    char *values[] = { t->stopMessage, t->question, t->notice, t->readme,
+                       t->firstCommand, t->runCommand, t->adminCommand };
+    if (family < PLATFORM_WIN95 || family > PLATFORM_WINNT)
+        family = PLATFORM_WINNT;
     auto platform = [&](int table) {
         return ScriptName(src, SCRIPT_NAME_PLATFORM + 3 * table + family);
     };
@@ -476,10 +486,16 @@ void ReadScript(ScriptTables *t, const ScriptSource *src, int family)
         ReadValue(t, src, platform(SCRIPT_T_STOP + i), values[i]);
 
     /* A refused script leaves no table behind: nothing of it is used. */
-    if (t->error.kind != SCRIPT_OK) {
-        t->diskCount = t->fileCount = t->dirCount = t->groupCount = 0;
-        memset(t->dirs, 0, sizeof t->dirs);
-        for (char *v : values)
-            v[0] = '\0';
-    }
+    if (t->error.kind != SCRIPT_OK)
+        ScriptEmptyTables(t);
+}
+
+void ScriptEmptyTables(ScriptTables *t)
+{
+    t->diskCount = t->fileCount = t->dirCount = t->groupCount = 0;
+    memset(t->dirs, 0, sizeof t->dirs);
+    char *values[] = { t->stopMessage, t->question, t->notice, t->readme,
+                       t->firstCommand, t->runCommand, t->adminCommand };
+    for (char *v : values)
+        v[0] = '\0';
 }

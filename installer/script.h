@@ -26,8 +26,9 @@
 #define SCRIPT_DIR_SUB_A 3    /* key "A" */
 #define SCRIPT_DIR_SUB_B 4    /* key "B" */
 
-/* The running Windows' family, which picks the platform sections. */
-enum PlatformFamilyCode { WIN95 = 0, WINNT4 = 1, WINNT = 2 };
+/* The running Windows' family, which picks the platform sections (the
+ * compiler for Windows keeps the bare name WINNT for itself). */
+enum PlatformFamilyCode { PLATFORM_WIN95 = 0, PLATFORM_WINNT4 = 1, PLATFORM_WINNT = 2 };
 
 struct DiskEntry {
     char id;                        /* compared exactly */
@@ -71,6 +72,7 @@ enum ScriptErrorKind {
     SCRIPT_TOO_MANY_GROUPS,   /* number: most groups */
     SCRIPT_BAD_SIZE,          /* number: largest size in kilobytes */
     SCRIPT_PATH_TOO_LONG,     /* number: longest path; a joined path */
+    SCRIPT_BAD_DESTINATION,   /* a copied file's destination names no folder */
     SCRIPT_ERROR_KINDS
 };
 
@@ -156,6 +158,9 @@ size_t NextField(const char *line, size_t *pos, char *out, size_t cap);
  * limit met and records it in t->error. */
 void ReadSetup(ScriptTables *t, const ScriptSource *src);
 void ReadScript(ScriptTables *t, const ScriptSource *src, int family);
+
+/* Empties every table but the settings of "setup". */
+void ScriptEmptyTables(ScriptTables *t);
 
 /* Decimal number: leading white space, an optional sign, digits up to the
  * first non-digit; no digits gives 0.  Wraps like a 32-bit integer. */

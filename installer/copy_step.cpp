@@ -1,0 +1,250 @@
+/* The copy step: dialog 123 copies one file entry per posted command, with
+ * a silent retry from the start directory and the disk prompt 125 when a
+ * disk is missing. */
+#include <stdio.h>
+#include <string.h>
+
+#include "copy_step.h"
+#include "gauge.h"
+#include "install.h"
+
+CopyState Copy;
+
+namespace {
+
+void ShowMessage(HWND owner, UINT textId)
+{
+    char text[INSTALL_TEXT_LEN], caption[INSTALL_TEXT_LEN];
+    InstallLoadString(textId, text, sizeof text);
+    InstallLoadString(IDS_INSTALL, caption, sizeof caption);
+    MessageBoxA(owner, text, caption, textId == IDS_BAD_INF ? MB_OK : MB_ICONERROR);
+}
+
+void BadInf(void)
+{
+    if (!Script.silent)
+        ShowMessage(GetFocus(), IDS_BAD_INF);
+}
+
+/* Dispatches everything queued for the dialog, or, when ending it, drops
+ * its commands and still serves the rest (paints, timers). */
+void Pump(HWND dialog, int dropCommands)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
+        if (dropCommands && msg.message == WM_COMMAND)
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void Fail(HWND dialog)
+{
+    Pump(dialog, 1);
+    EndDialog(dialog, 0);
+}
+
+void Next(HWND dialog)
+{
+    PostMessageA(dialog, WM_COMMAND, ID_COPY_NEXT, 0);
+}
+
+void SetGauge(WPARAM command, int value)
+{
+    if (!Script.silent)
+        PostMessageA(Copy.gauge, WM_COMMAND, command, value);
+}
+
+/* Makes a text the disk's path: 1, or 0 when there is no such disk (after
+ * "BAD INF FILE!") or the path would not fit. */
+int SetDiskPath(const FileEntry *e, const char *text, HWND dialog)
+{
+    int disk = FindDisk(&Script, e->diskId);
+    if (disk < 0) {
+        BadInf();
+        return 0;
+    }
+    char path[SCRIPT_PATH_LEN];
+    if (!DiskPathFrom(text, path)) {
+        if (!Script.silent)
+            ShowMessage(dialog, IDS_JOIN_TOO_LONG);
+        return 0;
+    }
+    memcpy(Script.disks[disk].path, path, sizeof path);
+    return 1;
+}
+
+INT_PTR CALLBACK DiskPromptProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        MessageBeep(0);
+        InitEditDialog(dialog, Copy.drive);
+        SetDlgItemTextA(dialog, IDC_DISK_LABEL, Copy.diskLabel);
+        return FALSE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            GetDlgItemTextA(dialog, IDC_EDIT, Copy.drive, 64);
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            if (ConfirmExit(dialog))
+                EndDialog(dialog, 0);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+/* A failed copy: the start directory once, silently; then the disk prompt
+ * for a disk that lies in the start directory; then the error. */
+void CopyFailed(HWND dialog, const FileEntry *e)
+{
+    if (Copy.retry) {
+        if (Script.silent) {
+            ++Copy.index;
+            PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : IDOK, 0);
+            return;
+        }
+        char first[INSTALL_TEXT_LEN], last[INSTALL_TEXT_LEN], caption[INSTALL_TEXT_LEN];
+        char text[2 * INSTALL_TEXT_LEN + SCRIPT_PATH_LEN];
+        InstallLoadString(IDS_COPY_FAILED, first, sizeof first);
+        InstallLoadString(IDS_COPY_CHECK, last, sizeof last);
+        InstallLoadString(IDS_INSTALL, caption, sizeof caption);
+        snprintf(text, sizeof text, "%s %s %s", first, Copy.sourcePath, last);
+        MessageBoxA(dialog, text, caption, MB_ICONERROR);
+        Fail(dialog);
+        return;
+    }
+    int disk = FindDisk(&Script, e->diskId);
+    const DiskEntry *d = &Script.disks[disk < 0 ? 0 : disk];
+    memcpy(Copy.drive, d->path, sizeof d->path);
+    memcpy(Copy.diskLabel, d->label, sizeof d->label);
+    if (lstrcmpiA(Copy.drive, Install.startDir) != 0) {
+        JoinPath(Copy.drive, sizeof Copy.drive, Install.startDir, "");
+    } else if (Script.silent ||
+               DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(IDD_DISK), Install.mainWindow,
+                               DiskPromptProc, 0) != 1) {
+        Fail(dialog);
+        return;
+    } else {
+        BringWindowToTop(dialog);
+    }
+    if (!SetDiskPath(e, Copy.drive, dialog)) {
+        Fail(dialog);
+        return;
+    }
+    Copy.retry = 1;
+    Next(dialog);
+}
+
+void CopyNext(HWND dialog)
+{
+    if (Copy.index >= Script.fileCount) {
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        return;
+    }
+    const FileEntry *e = &Script.files[Copy.index];
+    if (e->copy) {
+        char source[SCRIPT_PATH_LEN], target[SCRIPT_PATH_LEN];
+        int haveTarget = TargetFolder(e, target);
+        if (!Script.silent) {
+            SetDlgItemTextA(dialog, IDC_CURRENT_NAME, Script.packageName);
+            SetDlgItemTextA(dialog, IDC_COPY_FILE, e->targetFile);
+            SetDlgItemTextA(dialog, IDC_COPY_FOLDER, target);
+            SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
+        }
+        int haveSource = SourceFolder(e, source);
+        if (haveSource < 0) {
+            Fail(dialog);
+            return;
+        }
+        if (!haveSource || !haveTarget ||
+            !JoinPath(Copy.sourcePath, sizeof Copy.sourcePath, source, "\\", e->sourceFile) ||
+            !JoinPath(Copy.targetPath, sizeof Copy.targetPath, target, "\\", e->targetFile)) {
+            if (!Script.silent)
+                ShowMessage(dialog, IDS_JOIN_TOO_LONG);
+            Fail(dialog);
+            return;
+        }
+        if (!CopyFileA(Copy.sourcePath, Copy.targetPath, FALSE)) {
+            CopyFailed(dialog, e);
+            return;
+        }
+        Copy.retry = 0;
+        ++Copy.copied;
+        SetGauge(GGM_SETPOS, Copy.copied);
+        Pump(dialog, 0);
+    }
+    ++Copy.index;
+    PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : IDOK, 0);
+}
+
+INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        if (!Script.silent) {
+            CentreDialog(dialog);
+            Copy.gauge = GetDlgItem(dialog, IDC_GAUGE);
+        }
+        Copy.index = Copy.copied = Copy.retry = 0;
+        if (Script.silent) {
+            Next(dialog);
+        } else {
+            SetGauge(GGM_SETRANGE, CountCopyEntries(&Script));
+            SetGauge(GGM_SETPOS, 0);
+            SetTimer(dialog, 1, 1500, NULL);
+        }
+        return FALSE;
+    case WM_TIMER:
+        KillTimer(dialog, 1);
+        Next(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            if (ConfirmExit(dialog))
+                EndDialog(dialog, 0);
+            return TRUE;
+        case ID_COPY_NEXT:
+            CopyNext(dialog);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+} // namespace
+
+int SourceFolder(const FileEntry *entry, char *folder)
+{
+    int r = EntrySourceFolder(&Script, entry, Install.startDir, folder);
+    if (r < 0)
+        BadInf();
+    return r;
+}
+
+int TargetFolder(const FileEntry *entry, char *folder)
+{
+    char windowsDir[MAX_PATH] = "", systemDir[MAX_PATH] = "";
+    if (entry->destCode == '%')
+        GetWindowsDirectoryA(windowsDir, sizeof windowsDir);
+    else if (entry->destCode == '$')
+        GetSystemDirectoryA(systemDir, sizeof systemDir);
+    int r = EntryTargetFolder(&Script, entry, windowsDir, systemDir, folder);
+    Copy.blank = HasBlank(folder);
+    return r;
+}
+
+int CopyStepRun(HWND owner)
+{
+    return DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(IDD_COPY), owner, CopyProc, 0) == 1;
+}

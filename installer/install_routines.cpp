@@ -1,0 +1,76 @@
+/* Routines every installer dialog shares: strings, placement and caption,
+ * the exit question and the Windows-version tests. */
+#include "install.h"
+
+int InstallLoadString(UINT id, char *buf, int cap)
+{
+    if (cap <= 0)
+        return 0;
+    buf[0] = '\0';
+    return LoadStringA(Install.instance, id, buf, cap);
+}
+
+void CentreDialog(HWND dialog)
+{
+    RECT r;
+    if (!GetWindowRect(dialog, &r))
+        return;
+    int x = (GetSystemMetrics(SM_CXSCREEN) - (r.right - r.left)) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - (r.bottom - r.top)) / 3;
+    SetWindowPos(dialog, NULL, x, y, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowTextA(dialog, Script.caption);
+}
+
+void InitEditDialog(HWND dialog, const char *text)
+{
+    CentreDialog(dialog);
+    SetDlgItemTextA(dialog, IDC_EDIT, text);
+    SetFocus(GetDlgItem(dialog, IDC_EDIT));
+    SendDlgItemMessageA(dialog, IDC_EDIT, EM_LIMITTEXT, 53, 0);
+    SendDlgItemMessageA(dialog, IDC_EDIT, EM_SETSEL, 0, -1);
+}
+
+int ConfirmExit(HWND dialog)
+{
+    char text[INSTALL_TEXT_LEN], caption[INSTALL_TEXT_LEN];
+    InstallLoadString(IDS_CONFIRM_EXIT, text, sizeof text);
+    InstallLoadString(IDS_INSTALL, caption, sizeof caption);
+    if (MessageBoxA(dialog, text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES)
+        return 1;
+    SetFocus(GetDlgItem(dialog, IDOK));
+    return 0;
+}
+
+static OSVERSIONINFOA InstallVersion(void)
+{
+    OSVERSIONINFOA v;
+    ZeroMemory(&v, sizeof v);
+    v.dwOSVersionInfoSize = sizeof v;
+    GetVersionExA(&v);
+    return v;
+}
+
+BOOL IsWindows95(void)
+{
+    return InstallVersion().dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;
+}
+
+BOOL IsWindowsNT4(void)
+{
+    OSVERSIONINFOA v = InstallVersion();
+    return v.dwPlatformId == VER_PLATFORM_WIN32_NT && v.dwMajorVersion >= 4;
+}
+
+BOOL IsWindowsNT(void)
+{
+    return InstallVersion().dwPlatformId == VER_PLATFORM_WIN32_NT;
+}
+
+int PlatformFamily(void)
+{
+    if (IsWindows95())
+        return PLATFORM_WIN95;
+    if (IsWindowsNT4())
+        return PLATFORM_WINNT4;
+    return PLATFORM_WINNT;
+}
