@@ -4,6 +4,7 @@
 #include "shell/shell_state.h"
 #include "shell/dialogs.h"
 #include "config/info.h"
+#include "config/setup.h"
 #include "commands/commands.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"
@@ -149,11 +150,10 @@ static void MainWinWatchdog(HWND hwnd)
 
 static void MainWinSetup(void)
 {
-    /* The setup dialogs are not part of the program yet: no procedure. */
     if (GetSystemMetrics(SM_CMOUSEBUTTONS) > 2 || ShellState.ButtonMode == 3)
-        OpenSingleDialog(IDS_SETUP_CLASS, IDD_SETUP3, NULL);
+        OpenSingleDialog(IDS_SETUP_CLASS, IDD_SETUP3, SetupThreeButtonProc);
     else
-        OpenSingleDialog(IDS_SETUP_CLASS, IDD_SETUP2, NULL);
+        OpenSingleDialog(IDS_SETUP_CLASS, IDD_SETUP2, SetupTwoButtonProc);
 }
 
 /* A system command of the program's own; 0 when the code is not one. */
@@ -198,7 +198,7 @@ static int MainWinCommand(HWND hwnd, WPARAM code)
         OpenSingleDialog(IDS_POPUP_CLASS, IDD_POPUP, PopupNestedProc);
         return 1;
     case IDM_CHORDS:
-        OpenSingleDialog(IDS_SETUP_CLASS, IDD_CHORDS, NULL);
+        OpenSingleDialog(IDS_SETUP_CLASS, IDD_CHORDS, ChordsProc);
         return 1;
     default:
         break;

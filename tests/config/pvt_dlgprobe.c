@@ -1,0 +1,354 @@
+/* What the Wine tests of the setup dialogs read besides tests/wine/pvdlgdump
+ * (which compares a running dialog with its template):
+ *
+ *   pvt_dlgprobe template EXE ID     the template's controls, one line each,
+ *                                    to compare with the designed table
+ *   pvt_dlgprobe states TITLE        "id=state" of every check box and radio
+ *                                    button of the visible window TITLE, in
+ *                                    tab order: the states it opened with
+ *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
+ *                                    real click
+ *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window that
+ *                                    needs more room than its control has,
+ *                                    measured with the template's font
+ *                                    ("id need WxH has WxH: text"); exit 1
+ *                                    when there is one
+ *
+ * Template lines: ID  CLASS  KIND FLAGS  X,Y,W,H (dialog units)  TEXT
+ * KIND is the control's type (defpush, push, check, auto3, radio, group,
+ * edit, icon, text); FLAGS lists tab (WS_TABSTOP), grp (WS_GROUP), multi
+ * (BS_MULTILINE), hscroll (ES_AUTOHSCROLL), border.  The first line is
+ * "dialog CLASS TITLE W,H FLAGS" with caption, sysmenu, popup and help
+ * (WS_EX_CONTEXTHELP).  Exit code 2 when the window or template is missing. */
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+typedef struct {
+    int id, x, y, cx, cy;
+    DWORD style, exStyle;
+    char cls[64];
+    char text[512];
+} Item;
+
+typedef struct {
+    DWORD style, exStyle;
+    int cx, cy, count;
+    int pointSize, weight, italic;
+    char cls[64], title[256], font[64];
+    Item items[80];
+} Tmpl;
+
+static const WORD *ReadSz(const WORD *p, char *out, int size)
+{
+    int n = WideCharToMultiByte(CP_ACP, 0, (LPCWSTR)p, -1, out, size, NULL, NULL);
+    if (n <= 0)
+        out[0] = 0;
+    while (*p)
+        p++;
+    return p + 1;
+}
+
+/* A class, title or text field: empty, an ordinal, or a string. */
+static const WORD *ReadField(const WORD *p, char *out, int size, int *ordinal)
+{
+    *ordinal = -1;
+    out[0] = 0;
+    if (*p == 0)
+        return p + 1;
+    if (*p == 0xFFFF) {
+        *ordinal = p[1];
+        return p + 2;
+    }
+    return ReadSz(p, out, size);
+}
+
+static int LoadTemplate(const char *exe, int id, Tmpl *t)
+{
+    HMODULE mod = LoadLibraryExA(exe, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC res = mod ? FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG) : NULL;
+    const WORD *p;
+    int ord, i;
+    if (!res)
+        return 0;
+    p = (const WORD *)LockResource(LoadResource(mod, res));
+    if (!p || p[0] != 1 || p[1] != 0xFFFF)
+        return 0;  /* only DIALOGEX templates */
+    memset(t, 0, sizeof *t);
+    t->exStyle = *(const DWORD *)(p + 4);
+    t->style = *(const DWORD *)(p + 6);
+    t->count = p[8];
+    t->cx = (short)p[11];
+    t->cy = (short)p[12];
+    p += 13;
+    p = ReadField(p, t->title, sizeof t->title, &ord); /* menu */
+    p = ReadField(p, t->cls, sizeof t->cls, &ord);
+    if (ord >= 0)
+        sprintf(t->cls, "#%d", ord);
+    else if (!t->cls[0])
+        strcpy(t->cls, "#32770");
+    p = ReadSz(p, t->title, sizeof t->title);
+    if (t->style & DS_SETFONT) {
+        t->pointSize = p[0];
+        t->weight = p[1];
+        t->italic = LOBYTE(p[2]);
+        p = ReadSz(p + 3, t->font, sizeof t->font);
+    }
+    if (t->count > 80)
+        t->count = 80;
+    for (i = 0; i < t->count; i++) {
+        Item *it = &t->items[i];
+        p = (const WORD *)(((ULONG_PTR)p + 3) & ~(ULONG_PTR)3);
+        it->exStyle = *(const DWORD *)(p + 2);
+        it->style = *(const DWORD *)(p + 4);
+        it->x = (short)p[6];
+        it->y = (short)p[7];
+        it->cx = (short)p[8];
+        it->cy = (short)p[9];
+        it->id = (int)*(const DWORD *)(p + 10);
+        p += 12;
+        p = ReadField(p, it->cls, sizeof it->cls, &ord);
+        if (ord == 0x80) strcpy(it->cls, "Button");
+        else if (ord == 0x81) strcpy(it->cls, "Edit");
+        else if (ord == 0x82) strcpy(it->cls, "Static");
+        else if (ord >= 0) sprintf(it->cls, "#%d", ord);
+        p = ReadField(p, it->text, sizeof it->text, &ord);
+        p = (const WORD *)((const BYTE *)(p + 1) + *p); /* creation data */
+    }
+    return 1;
+}
+
+static int Lower(const char *a, const char *b)
+{
+    return lstrcmpiA(a, b) == 0;
+}
+
+static const char *Kind(const char *cls, DWORD style)
+{
+    if (Lower(cls, "Button")) {
+        switch (style & 0x0F) {
+        case BS_DEFPUSHBUTTON: return "defpush";
+        case BS_PUSHBUTTON: return "push";
+        case BS_CHECKBOX: return "checkbox";
+        case BS_AUTOCHECKBOX: return "check";
+        case BS_RADIOBUTTON: return "radio-manual";
+        case BS_AUTORADIOBUTTON: return "radio";
+        case BS_3STATE: return "3state";
+        case BS_AUTO3STATE: return "auto3";
+        case BS_GROUPBOX: return "group";
+        default: return "button?";
+        }
+    }
+    if (Lower(cls, "Edit"))
+        return "edit";
+    if (Lower(cls, "Static")) {
+        switch (style & SS_TYPEMASK) {
+        case SS_ICON: return "icon";
+        case SS_LEFT: return "text";
+        case SS_CENTER: return "ctext";
+        case SS_RIGHT: return "rtext";
+        default: return "static";
+        }
+    }
+    return "other";
+}
+
+static int IsCheckable(const char *kind)
+{
+    return !strcmp(kind, "check") || !strcmp(kind, "radio") || !strcmp(kind, "auto3") ||
+           !strcmp(kind, "checkbox") || !strcmp(kind, "3state") || !strcmp(kind, "radio-manual");
+}
+
+/* Newlines and tabs of a text printed as \n and \t. */
+static void PrintText(const char *s)
+{
+    for (; *s; s++) {
+        if (*s == '\n') fputs("\\n", stdout);
+        else if (*s == '\r') fputs("\\r", stdout);
+        else if (*s == '\t') fputs("\\t", stdout);
+        else putchar(*s);
+    }
+}
+
+static void PrintItem(int id, const char *cls, DWORD style, DWORD exStyle, const char *pos,
+                      const char *text, const char *check)
+{
+    const char *kind = Kind(cls, style);
+    /* Class names are case-blind: the resource compiler may store "BUTTON". */
+    if (Lower(cls, "Button")) cls = "Button";
+    else if (Lower(cls, "Edit")) cls = "Edit";
+    else if (Lower(cls, "Static")) cls = "Static";
+    printf("%d\t%s\t%s", id, cls, kind);
+    if (style & WS_TABSTOP) fputs(" tab", stdout);
+    if (style & WS_GROUP) fputs(" grp", stdout);
+    if (Lower(cls, "Button") && (style & BS_MULTILINE)) fputs(" multi", stdout);
+    if (Lower(cls, "Edit") && (style & ES_AUTOHSCROLL)) fputs(" hscroll", stdout);
+    if (Lower(cls, "Edit") && ((style & WS_BORDER) || (exStyle & WS_EX_CLIENTEDGE)))
+        fputs(" border", stdout);
+    printf("\t%s\t", pos);
+    if (strcmp(kind, "icon"))
+        PrintText(text);
+    if (check)
+        printf("\t%s", check);
+    putchar('\n');
+}
+
+static void PrintDialog(const char *cls, const char *title, int cx, int cy, DWORD style,
+                        DWORD exStyle)
+{
+    printf("dialog\t%s\t%s\t%d,%d\t", cls, title, cx, cy);
+    if ((style & WS_CAPTION) == WS_CAPTION) fputs(" caption", stdout);
+    if (style & WS_SYSMENU) fputs(" sysmenu", stdout);
+    if (style & WS_POPUP) fputs(" popup", stdout);
+    if (exStyle & WS_EX_CONTEXTHELP) fputs(" help", stdout);
+    putchar('\n');
+}
+
+static int DumpTemplate(const Tmpl *t)
+{
+    int i;
+    char pos[64];
+    PrintDialog(t->cls, t->title, t->cx, t->cy, t->style, t->exStyle);
+    for (i = 0; i < t->count; i++) {
+        const Item *it = &t->items[i];
+        sprintf(pos, "%d,%d,%d,%d", it->x, it->y, it->cx, it->cy);
+        PrintItem((short)it->id, it->cls, it->style, it->exStyle, pos, it->text, NULL);
+    }
+    return 0;
+}
+
+typedef struct {
+    const char *title;
+    HWND found;
+} FindCtx;
+
+static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
+{
+    FindCtx *f = (FindCtx *)lParam;
+    char title[256];
+    if (IsWindowVisible(hwnd) && GetWindowTextA(hwnd, title, sizeof title) >= 0 &&
+        strcmp(title, f->title) == 0) {
+        f->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+static HWND FindDialog(const char *title)
+{
+    FindCtx f = {title, NULL};
+    EnumWindows(FindProc, (LPARAM)&f);
+    return f.found;
+}
+
+typedef struct {
+    HWND dlg;
+    int bx, by;
+} Live;
+
+static int LiveOpen(const char *exe, int id, const char *title, Tmpl *t, Live *l)
+{
+    if (!LoadTemplate(exe, id, t)) {
+        fprintf(stderr, "no template %d in %s\n", id, exe);
+        return 0;
+    }
+    l->dlg = FindDialog(title);
+    if (!l->dlg) {
+        fprintf(stderr, "no window \"%s\"\n", title);
+        return 0;
+    }
+    return 1;
+}
+
+static int States(HWND dlg)
+{
+    HWND c;
+    const char *sep = "";
+    for (c = GetWindow(dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char cls[64];
+        GetClassNameA(c, cls, sizeof cls);
+        if (!IsCheckable(Kind(cls, (DWORD)GetWindowLongA(c, GWL_STYLE))))
+            continue;
+        printf("%s%d=%d", sep, (short)GetDlgCtrlID(c), (int)SendMessageA(c, BM_GETCHECK, 0, 0));
+        sep = " ";
+    }
+    putchar('\n');
+    return 0;
+}
+
+/* Static texts that need more room than their control gives them, measured
+ * with the template's font the way the static control draws them. */
+static int FitLive(const Tmpl *t, const Live *l)
+{
+    HDC dc = GetDC(NULL);
+    HFONT font = CreateFontA(-MulDiv(t->pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0,
+                             t->weight, t->italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, t->font);
+    HGDIOBJ old = SelectObject(dc, font);
+    HWND c;
+    int bad = 0, checked = 0;
+    for (c = GetWindow(l->dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
+        char cls[64], text[2048];
+        DWORD style = (DWORD)GetWindowLongA(c, GWL_STYLE);
+        RECT have, need;
+        UINT flags = DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT;
+        GetClassNameA(c, cls, sizeof cls);
+        if (!Lower(cls, "Static") || (style & SS_TYPEMASK) > SS_RIGHT)
+            continue;
+        if (SendMessageA(c, WM_GETTEXT, sizeof text, (LPARAM)text) <= 0)
+            continue;
+        if (style & SS_NOPREFIX)
+            flags |= DT_NOPREFIX;
+        GetClientRect(c, &have);
+        need = have;
+        need.bottom = 0;
+        DrawTextA(dc, text, -1, &need, flags);
+        checked++;
+        if (need.right > have.right || need.bottom > have.bottom) {
+            printf("%d need %ldx%ld has %ldx%ld: ", GetDlgCtrlID(c), need.right, need.bottom,
+                   have.right, have.bottom);
+            PrintText(text);
+            putchar('\n');
+            bad++;
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(NULL, dc);
+    fprintf(stderr, "%d texts measured, %d do not fit\n", checked, bad);
+    return bad ? 1 : 0;
+}
+
+int main(int argc, char **argv)
+{
+    static Tmpl t;
+    Live l;
+    const char *cmd = argc > 1 ? argv[1] : "";
+
+    if (!strcmp(cmd, "template") && argc > 3) {
+        if (!LoadTemplate(argv[2], atoi(argv[3]), &t))
+            return 2;
+        return DumpTemplate(&t);
+    }
+    if (!strcmp(cmd, "fit") && argc > 4) {
+        if (!LiveOpen(argv[2], atoi(argv[3]), argv[4], &t, &l))
+            return 2;
+        return FitLive(&t, &l);
+    }
+    if (!strcmp(cmd, "states") && argc > 2) {
+        HWND dlg = FindDialog(argv[2]);
+        return dlg ? States(dlg) : 2;
+    }
+    if (!strcmp(cmd, "point") && argc > 3) {
+        HWND dlg = FindDialog(argv[2]);
+        HWND c = dlg ? GetDlgItem(dlg, atoi(argv[3])) : NULL;
+        RECT r;
+        if (!c)
+            return 2;
+        GetWindowRect(c, &r);
+        printf("%ld %ld\n", (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        return 0;
+    }
+    fprintf(stderr, "usage: see the head of pvt_dlgprobe.c\n");
+    return 2;
+}
