@@ -19,6 +19,10 @@
  *   pvdlgdump wait WINDOW SECS         exit 0 once a visible one exists
  *   pvdlgdump gone WINDOW SECS         exit 0 once none is left
  *   pvdlgdump front WINDOW             exit 0 when it is the foreground window
+ *   pvdlgdump close WINDOW             posts WM_CLOSE to it
+ *   pvdlgdump move WINDOW X Y          moves it on the screen
+ *   pvdlgdump paint WINDOW             returns once it and its controls
+ *                                      are painted (for a screenshot)
  *   pvdlgdump cwd WINDOW               prints the current folder of the
  *                                      process that owns the window
  * WINDOW is a title, or "class:NAME" for a window class.  Exit code 2 when
@@ -435,7 +439,7 @@ static int print_cwd(HWND hwnd)
 
 static int usage(void)
 {
-    fputs("usage: pvdlgdump check|text|settext|click|checked|command|title|count|wait|gone|front|cwd ...\n",
+    fputs("usage: pvdlgdump check|text|settext|click|checked|command|title|count|wait|gone|front|close|paint|move|cwd ...\n",
           stderr);
     return 5;
 }
@@ -466,12 +470,23 @@ int main(int argc, char **argv)
         printf("%s\n", text);
         return 0;
     }
+    if (!strcmp(cmd, "paint")) {
+        RedrawWindow(dlg, NULL, NULL, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW |
+                                          RDW_ALLCHILDREN);
+        SendMessageA(dlg, WM_NULL, 0, 0);
+        return 0;
+    }
+    if (!strcmp(cmd, "close"))
+        return PostMessageA(dlg, WM_CLOSE, 0, 0) ? 0 : 2;
     if (!strcmp(cmd, "front"))
         return GetForegroundWindow() == dlg ? 0 : 1;
     if (!strcmp(cmd, "cwd"))
         return print_cwd(dlg);
     if (argc < 4)
         return usage();
+    if (!strcmp(cmd, "move") && argc > 4)
+        return SetWindowPos(dlg, NULL, atoi(argv[3]), atoi(argv[4]), 0, 0,
+                            SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE) ? 0 : 2;
     if (!strcmp(cmd, "command"))
         return PostMessageA(dlg, WM_COMMAND, (WPARAM)atoi(argv[3]), 0) ? 0 : 2;
     c = GetDlgItem(dlg, atoi(argv[3]));
