@@ -1,8 +1,202 @@
-/* Placeholder until the Program Manager step is built: nothing to create. */
+/* The Program Manager step: group dialog 124 walks the script's groups and
+ * icon entries one posted command at a time, asks each group's name with
+ * dialog 127 (dialog 128 for the Startup group), and carries the DDE
+ * commands to Program Manager through GROUPLINK.DLL. */
 #include "group_step.h"
+
+#include "copy_step.h"
+#include "gauge.h"
+#include "group_walk.h"
+#include "grouplink.h"
+#include "install.h"
+
+/* The step's one record. */
+struct GroupState {
+    GroupWalk walk;
+    HWND gauge;
+    GroupHost host;
+    char systemDir[MAX_PATH];
+    char windowsDir[MAX_PATH];
+};
+
+static GroupState Group;
+
+namespace {
+
+void SetGauge(WPARAM command, int value)
+{
+    if (!Script.silent)
+        PostMessageA(Group.gauge, WM_COMMAND, command, value);
+}
+
+/* Name dialogs 127 and 128; lParam is the group being asked about. */
+INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
+{
+    GroupEntry *group = (GroupEntry *)GetWindowLongPtrA(dialog, DWLP_USER);
+    switch (msg) {
+    case WM_INITDIALOG:
+        SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+        InitEditDialog(dialog, ((GroupEntry *)lParam)->name);
+        return FALSE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            GetDlgItemTextA(dialog, IDC_EDIT, group->name, sizeof group->name);
+            /* An emptied name declines an ordinary group; the Startup
+             * entry is created under whatever name was given. */
+            EndDialog(dialog, group->kind == 'S' || group->name[0] ? 1 : 0);
+            return TRUE;
+        case IDCANCEL:
+            EndDialog(dialog, 0);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+int HostAskName(void *, GroupEntry *group)
+{
+    if (Script.silent)
+        return 1;
+    UINT id = group->kind == 'S' ? IDD_STARTUP_NAME : IDD_GROUP_NAME;
+    return DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(id), Install.mainWindow,
+                           GroupNameProc, (LPARAM)group) == 1;
+}
+
+void HostConnect(void *)
+{
+    ConnectToProgmanA();
+}
+
+void HostSend(void *, const char *command)
+{
+    ProgmanExecuteStringA(command);
+}
+
+void HostProgress(void *, int processed)
+{
+    SetGauge(GGM_SETPOS, processed);
+}
+
+int HostTargetFolder(void *, const FileEntry *entry, char *folder, int *blank)
+{
+    int r = TargetFolder(entry, folder);
+    *blank = Copy.blank;
+    return r;
+}
+
+/* Sends the close command, then ends the conversation. */
+void CloseProgramManagerLink(void)
+{
+    ProgmanExecuteStringA(GroupCloseCommand);
+    while (!DisconnectFromProgman())
+        Sleep(1000);
+}
+
+void Next(HWND dialog)
+{
+    PostMessageA(dialog, WM_COMMAND, ID_ITEM_NEXT, 0);
+}
+
+/* Dispatches everything queued for the dialog: paints, and the DDE
+ * traffic of the commands sent so far. */
+void Pump(HWND dialog)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
+void ItemNext(HWND dialog)
+{
+    if (NextGroupItem(&Group.walk, &Script, &Group.host)) {
+        const GroupEntry *group = &Script.groups[Group.walk.group];
+        if (!Script.silent) {
+            BringWindowToTop(dialog);
+            if (group->name[0])
+                SetDlgItemTextA(dialog, IDC_CURRENT_NAME, group->name);
+            SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_WAIT));
+        }
+        GroupAddCurrentItem(&Group.walk, &Script, &Group.host);
+        SetGauge(GGM_SETPOS, Group.walk.processed);
+        Pump(dialog);
+    }
+    if (GroupWalkFinished(&Group.walk)) {
+        CloseProgramManagerLink();
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    } else {
+        Next(dialog);
+    }
+}
+
+INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
+{
+    switch (msg) {
+    case WM_INITDIALOG:
+        if (!Script.silent) {
+            CentreDialog(dialog);
+            Group.gauge = GetDlgItem(dialog, IDC_GAUGE);
+        }
+        GroupWalkStart(&Group.walk, &Script);
+        if (Script.silent) {
+            Next(dialog);
+        } else {
+            SetGauge(GGM_SETRANGE, Group.walk.iconCount);
+            SetGauge(GGM_SETPOS, 0);
+            SetTimer(dialog, 1, 1500, NULL);
+        }
+        return FALSE;
+    case WM_TIMER:
+        KillTimer(dialog, 1);
+        Next(dialog);
+        return TRUE;
+    case WM_COMMAND:
+        switch (LOWORD(wParam)) {
+        case IDOK:
+            EndDialog(dialog, 1);
+            return TRUE;
+        case IDCANCEL:
+            if (ConfirmExit(dialog)) {
+                CloseProgramManagerLink();
+                EndDialog(dialog, 0);
+            }
+            return TRUE;
+        case ID_ITEM_NEXT:
+            ItemNext(dialog);
+            return TRUE;
+        }
+        break;
+    }
+    return FALSE;
+}
+
+int GroupPlatformNow(void)
+{
+    if (IsWindows95())
+        return GROUP_WIN95;
+    if (IsWindowsNT4())
+        return GROUP_WINNT4;
+    return GROUP_WINNT3;
+}
+
+} // namespace
 
 int GroupStepRun(HWND owner)
 {
-    (void)owner;
-    return 1;
+    GetSystemDirectoryA(Group.systemDir, sizeof Group.systemDir);
+    GetWindowsDirectoryA(Group.windowsDir, sizeof Group.windowsDir);
+    Group.host.askName = HostAskName;
+    Group.host.connect = HostConnect;
+    Group.host.send = HostSend;
+    Group.host.progress = HostProgress;
+    Group.host.targetFolder = HostTargetFolder;
+    Group.host.ctx = NULL;
+    Group.host.platform = GroupPlatformNow();
+    Group.host.installDir = Script.dirs[SCRIPT_DIR_INSTALL];
+    Group.host.systemDir = Group.systemDir;
+    Group.host.windowsDir = Group.windowsDir;
+    return DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(IDD_GROUP), owner, GroupProc, 0) == 1;
 }
