@@ -54,7 +54,7 @@ cm_entry_values() {
 
 # cm_all_values: every value of the settings key, sorted.
 cm_all_values() {
-    pv_run reg query "$PV_KEY" 2>/dev/null | awk 'NF >= 2 && $2 ~ /^REG_/' | sort
+    pv_run reg query "$PV_KEY" 2>/dev/null | awk 'NF >= 2 && $2 ~ /^REG_/ { $1 = $1; print }' | sort
 }
 
 # cm_reg_import LINES: adds the .reg lines under the settings key.
