@@ -30,7 +30,7 @@ cf_click() {
 # into it, select everything, type.
 cf_type() {
     cf_click "$1" "$2" || return 1
-    xdotool key ctrl+a BackSpace
+    xdotool key End shift+Home BackSpace
     [ -n "$3" ] && xdotool type --delay 5 "$3"
     return 0
 }
@@ -135,3 +135,9 @@ cf_gesture() {
 
 # cf_expect LINES...: the sorted union, as cf_reg_all prints it.
 cf_expect() { printf '%s\n' "$@" | sed '/^$/d' | sort; }
+
+# A file the commands under test write, to see that they ran and where.
+CF_MARK=$PIVARA_RUN/$PV_TEST-ran.txt
+CF_MARK_W=$(winepath -w "$CF_MARK" 2>/dev/null)
+CF_RUN_W=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
+cf_marked() { [ -s "$CF_MARK" ] && grep -q "$1" "$CF_MARK"; }
