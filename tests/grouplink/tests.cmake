@@ -19,9 +19,14 @@ pivara_test_program(pvprogman ${CMAKE_CURRENT_LIST_DIR}/pvprogman.c)
 target_link_libraries(pvprogman PRIVATE user32)
 pivara_test_program(pvlinkcall ${CMAKE_CURRENT_LIST_DIR}/pvlinkcall.c)
 target_link_libraries(pvlinkcall PRIVATE grouplink user32)
+pivara_test_program(pvgroupctl ${CMAKE_CURRENT_LIST_DIR}/pvgroupctl.c)
+target_link_libraries(pvgroupctl PRIVATE user32)
 
 add_test(NAME grouplink.dll_layout
   COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dll_layout.sh ${CMAKE_OBJDUMP}
           $<TARGET_FILE:grouplink> $<TARGET_FILE:pvlinkcall>)
 
 pivara_wine_test(grouplink.wine.library ${CMAKE_CURRENT_LIST_DIR}/wine_library.sh)
+foreach(version win95 nt40 nt351)
+  pivara_wine_test(grouplink.wine.group_${version} ${CMAKE_CURRENT_LIST_DIR}/wine_group_${version}.sh)
+endforeach()

@@ -1,0 +1,95 @@
+/* Answers INSTALL.EXE's group name dialogs from outside, as a user would:
+ *   pvgroupctl answer KIND NAME NEWNAME BUTTON SECS
+ * waits up to SECS seconds for a name dialog of KIND ("group" for 127,
+ * "startup" for 128) whose edit control holds NAME, prints its title, puts
+ * NEWNAME into the edit (none when NEWNAME is "-"), then clicks BUTTON
+ * (1 Continue, 2 Cancel).
+ *   pvgroupctl seen SECS
+ * waits for the group dialog 124 and prints its title and its first line.
+ * Exit code 1 when no such dialog came. */
+#include <windows.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#define IDC_EDIT 111
+#define IDC_GAUGE 113
+#define IDC_COPY_FILE 116
+
+struct Find {
+    const char *line;   /* a static the dialog must hold */
+    const char *name;   /* the edit's text, or NULL */
+    HWND found;
+};
+
+static int HoldsText(HWND dialog, const char *text)
+{
+    char buf[512];
+    HWND child;
+    for (child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetWindowTextA(child, buf, sizeof buf) >= 0 && strcmp(buf, text) == 0)
+            return 1;
+    return 0;
+}
+
+static BOOL CALLBACK FindProc(HWND w, LPARAM lParam)
+{
+    struct Find *f = (struct Find *)lParam;
+    char cls[64], edit[512];
+    if (!GetClassNameA(w, cls, sizeof cls) || strcmp(cls, "#32770") || !IsWindowVisible(w) ||
+        !HoldsText(w, f->line))
+        return TRUE;
+    if (f->name) {
+        if (!GetDlgItem(w, IDC_EDIT))
+            return TRUE;
+        GetDlgItemTextA(w, IDC_EDIT, edit, sizeof edit);
+        if (strcmp(edit, f->name))
+            return TRUE;
+    }
+    f->found = w;
+    return FALSE;
+}
+
+static HWND WaitFor(const char *line, const char *name, int seconds)
+{
+    DWORD end = GetTickCount() + (DWORD)seconds * 1000;
+    for (;;) {
+        struct Find f = { line, name, NULL };
+        EnumWindows(FindProc, (LPARAM)&f);
+        if (f.found)
+            return f.found;
+        if ((LONG)(GetTickCount() - end) >= 0)
+            return NULL;
+        Sleep(30);
+    }
+}
+
+int main(int argc, char **argv)
+{
+    char title[256];
+    HWND dialog;
+    if (argc == 7 && strcmp(argv[1], "answer") == 0) {
+        const char *line = strcmp(argv[2], "startup") == 0
+            ? "Install will create the startup group entry :"
+            : "Install will create the program group :";
+        dialog = WaitFor(line, argv[3], atoi(argv[6]));
+        if (!dialog)
+            return 1;
+        GetWindowTextA(dialog, title, sizeof title);
+        printf("%s\n", title);
+        if (strcmp(argv[4], "-"))
+            SendDlgItemMessageA(dialog, IDC_EDIT, WM_SETTEXT, 0, (LPARAM)argv[4]);
+        PostMessageA(GetDlgItem(dialog, atoi(argv[5])), BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (argc == 3 && strcmp(argv[1], "seen") == 0) {
+        dialog = WaitFor("Now creating Program Group", NULL, atoi(argv[2]));
+        if (!dialog || !GetDlgItem(dialog, IDC_GAUGE))
+            return 1;
+        GetWindowTextA(dialog, title, sizeof title);
+        printf("%s\n", title);
+        return 0;
+    }
+    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS\n");
+    return 2;
+}
