@@ -22,6 +22,7 @@ void HookOsMouseEvent(unsigned flags, uintptr_t tag)
 void HookOsKeyEvent(unsigned vk, unsigned flags) { Bench.keys[vk & 0xFF] = flags ? 0 : 0x8000; Bench.actions++; }
 void HookOsSleep(unsigned ms) { (void)ms; }
 unsigned HookOsDoubleClickTime(void) { return 500; }
+uint32_t HookOsTickCount(void) { return 0; }
 
 int HookOsStartWorker(HookProcess *p, int w)
 {

@@ -11,12 +11,17 @@
 extern "C" {
 #endif
 
-/* What the hook procedure does with one message. */
-enum { HOOK_PASS = 0, HOOK_SWALLOW = 1 };
+/* What the hook procedure does with one message; HOOK_UNDECIDED: a rule
+ * that does not apply, the ordinary ones decide. */
+enum { HOOK_UNDECIDED = -1, HOOK_PASS = 0, HOOK_SWALLOW = 1 };
 
 /* The decision for one mouse message: hook code, message identifier and the
  * dwExtraInfo tag of its MOUSEHOOKSTRUCT (read only for HC_ACTION). */
 int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag);
+
+/* A button message while a synthesised double click is under way
+ * (DoubleClickStage not DBL_IDLE): pass, swallow or undecided. */
+int HookDoubleClickMessage(HookState *s, unsigned msg, uintptr_t tag);
 
 /* ClickMode's operations on the shared record. */
 int32_t HookClickMode(HookState *s, uint32_t op);
@@ -40,8 +45,9 @@ void SendUndoKeys(void);
 void SendTaskListKeys(void);
 void RunGestureCommand(HookState *s, int gesture);
 
-/* Click workers (hook_worker.c).  kind: DoubleClickWorker or
- * ChordDoubleClickWorker; the swapped variant is chosen here. */
+/* Click workers (hook_worker.c).  kind: DoubleClickWorker,
+ * ChordDoubleClickWorker or CompleteDoubleClickWorker; the swapped variant is
+ * chosen here. */
 void StartClickWorker(HookProcess *p, int kind);
 /* The worker's sequence; threaded is 1 on its own thread (it then frees its
  * slot at the end), 0 when it runs inline in the hook call. */

@@ -56,10 +56,13 @@ static int HookIsAction(uint32_t a)
            a == ACT_COPY || a == ACT_UNDO || a == ACT_TASK_LIST;
 }
 
+/* One double click of the primary button at a time in a process. */
 static int HookSlotsFree(const HookProcess *p)
 {
     return p->WorkerSlot[DoubleClickWorker] == 0 &&
-           p->WorkerSlot[SwappedDoubleClickWorker] == 0;
+           p->WorkerSlot[SwappedDoubleClickWorker] == 0 &&
+           p->WorkerSlot[CompleteDoubleClickWorker] == 0 &&
+           p->WorkerSlot[SwappedCompleteDoubleClickWorker] == 0;
 }
 
 static int HookChordSlotsFree(const HookProcess *p)
@@ -114,13 +117,19 @@ static int HookPrimaryDown(HookProcess *p, uintptr_t tag)
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
+            /* The press itself starts the double click: where the system
+             * counts a swallowed press it would pair the first synthesised
+             * one with it, and the application would get a double click
+             * with no press before it to place it. */
             s->MiddlePressed = 0;
             s->PrimaryState = BTN_SWALLOW_ONE;
-            StartClickWorker(p, DoubleClickWorker);
-            return HOOK_SWALLOW;
+            s->DoubleClickStage = DBL_CHORD;
+            StartClickWorker(p, CompleteDoubleClickWorker);
+            return HOOK_PASS;
         }
     }
     s->PrimaryState = BTN_HELD;
+    s->PrimaryPressTime = HookOsTickCount();
     return HOOK_PASS;
 }
 
@@ -170,6 +179,11 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
         case ACT_DOUBLE_CLICK:
             if (!HookChordSlotsFree(p))
                 return HOOK_PASS;
+            /* A press older than the double-click time cannot pair with the
+             * one the worker adds: it then makes a whole double click. */
+            s->DoubleClickStage =
+                HookOsTickCount() - s->PrimaryPressTime < HookOsDoubleClickTime()
+                    ? DBL_CHORD : DBL_FIRST;
             /* The worker sets both button states itself. */
             StartClickWorker(p, ChordDoubleClickWorker);
             return HOOK_SWALLOW;
@@ -343,6 +357,11 @@ int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
     const HookState *s = p->State;
     if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
         return HOOK_PASS;
+    if (s->DoubleClickStage != DBL_IDLE && HookIsButtonMessage(msg)) {
+        int r = HookDoubleClickMessage(p->State, msg, tag);
+        if (r != HOOK_UNDECIDED)
+            return r;
+    }
     if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
         s->Drag2Mode == 1 || s->Drag4Mode == 1) {
         if ((s->DragLockPrimary | s->DragLockSecondary) == LOCK_OFF &&

@@ -14,12 +14,14 @@ extern "C" {
 /* Mouse messages the state machine tells apart. */
 enum {
     HOOK_WM_NCLBUTTONDOWN = 0x00A1, HOOK_WM_NCLBUTTONUP = 0x00A2,
+    HOOK_WM_NCLBUTTONDBLCLK = 0x00A3,
     HOOK_WM_NCRBUTTONDOWN = 0x00A4, HOOK_WM_NCRBUTTONUP = 0x00A5,
     HOOK_WM_NCMBUTTONDOWN = 0x00A7, HOOK_WM_NCMBUTTONUP = 0x00A8,
     HOOK_WM_MOUSEMOVE = 0x0200,
     HOOK_WM_LBUTTONDOWN = 0x0201, HOOK_WM_LBUTTONUP = 0x0202,
     HOOK_WM_LBUTTONDBLCLK = 0x0203,
     HOOK_WM_RBUTTONDOWN = 0x0204, HOOK_WM_RBUTTONUP = 0x0205,
+    HOOK_WM_RBUTTONDBLCLK = 0x0206,
     HOOK_WM_MBUTTONDOWN = 0x0207, HOOK_WM_MBUTTONUP = 0x0208
 };
 
@@ -51,6 +53,8 @@ void HookOsKeyEvent(unsigned vk, unsigned flags);
 void HookOsSleep(unsigned ms);
 /* The system double-click time in ms. */
 unsigned HookOsDoubleClickTime(void);
+/* Milliseconds since the system started (GetTickCount); wraps. */
+uint32_t HookOsTickCount(void);
 /* Start worker w of process p on a thread of its own at time-critical
  * priority; the thread runs RunClickWorker(p, w, 1).  The caller has already
  * marked the slot busy.  Returns 0 when no thread could be created. */

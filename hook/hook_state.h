@@ -4,6 +4,7 @@
 #ifndef PIVHOOK_HOOK_STATE_H
 #define PIVHOOK_HOOK_STATE_H
 
+#include <stddef.h>
 #include <stdint.h>
 #include "pivara/registry_layout.h"
 
@@ -15,6 +16,17 @@ extern "C" {
 enum { BTN_IDLE = 0, BTN_HELD = 1, BTN_SWALLOW_ONE = 2, BTN_SWALLOW_TWO = 3 };
 /* DragLockPrimary / DragLockSecondary. */
 enum { LOCK_OFF = 0, LOCK_HELD = 1, LOCK_RELEASED = 2 };
+/* DoubleClickStage: where a synthesised double click is (hook_double.c). */
+enum {
+    DBL_IDLE = 0,       /* none under way: tagged events get the ordinary rules */
+    DBL_FIRST = 1,      /* its first press is due; the application has seen none */
+    DBL_LAST = 2,       /* the press due passes whatever it arrives as, and ends it */
+    DBL_CHORD = 3,      /* a chord's added press is due; the application has seen
+                           the user's own press */
+    DBL_CHORD_UP = 4,   /* that press was swallowed; so is its release */
+    DBL_DONE = 5,       /* the double click has arrived; a press still due is surplus */
+    DBL_SURPLUS_UP = 6  /* a surplus press was swallowed; so is its release */
+};
 
 typedef struct HookState {
     void *HookInstance;             /* module handle that installs the hook */
@@ -50,7 +62,40 @@ typedef struct HookState {
     int32_t SlowFlag;               /* 1: slow double clicks */
     int32_t DisabledFlag;           /* 1: every event passes untouched */
     uint32_t ClickDelay;            /* ms between synthesised button events */
+    /* Added later, after all of the above, which keeps its order. */
+    uint32_t HookOwnerId;           /* process that installed HookHandle */
+    uint32_t HookOwnerTimeLow;      /* its creation time (FILETIME), 0 unknown */
+    uint32_t HookOwnerTimeHigh;
+    uint32_t DoubleClickStage;      /* DBL_*: what a synthesised double click still needs */
+    uint32_t PrimaryPressTime;      /* tick count when the user's last primary press passed */
 } HookState;
+
+/* The record's layout is fixed: every process that maps the library, and
+ * any older copy of it, reads the same bytes.  Pointers first, then twelve
+ * 260-byte texts, then 32-bit words only. */
+#define HOOK_TEXTS_END (2 * sizeof(void *) + 12 * PV_PATH_LEN)
+#define HOOK_WORD_AT(n) (HOOK_TEXTS_END + 4 * (n))
+#ifdef __cplusplus
+#define HOOK_STATIC_ASSERT static_assert
+#else
+#define HOOK_STATIC_ASSERT _Static_assert
+#endif
+HOOK_STATIC_ASSERT(offsetof(HookState, HookHandle) == sizeof(void *), "HookHandle");
+HOOK_STATIC_ASSERT(offsetof(HookState, Chord1Cmd) == 2 * sizeof(void *), "Chord1Cmd");
+HOOK_STATIC_ASSERT(offsetof(HookState, Cmd4Dir) == HOOK_TEXTS_END - PV_PATH_LEN, "Cmd4Dir");
+HOOK_STATIC_ASSERT(offsetof(HookState, Chord1Mode) == HOOK_WORD_AT(0), "Chord1Mode");
+HOOK_STATIC_ASSERT(offsetof(HookState, Drag2Mode) == HOOK_WORD_AT(4), "Drag2Mode");
+HOOK_STATIC_ASSERT(offsetof(HookState, Cmd1Mode) == HOOK_WORD_AT(8), "Cmd1Mode");
+HOOK_STATIC_ASSERT(offsetof(HookState, KeepHookFlag) == HOOK_WORD_AT(12), "KeepHookFlag");
+HOOK_STATIC_ASSERT(offsetof(HookState, PrimaryState) == HOOK_WORD_AT(13), "PrimaryState");
+HOOK_STATIC_ASSERT(offsetof(HookState, DisabledFlag) == HOOK_WORD_AT(17), "DisabledFlag");
+HOOK_STATIC_ASSERT(offsetof(HookState, ClickDelay) == HOOK_WORD_AT(18), "ClickDelay");
+HOOK_STATIC_ASSERT(offsetof(HookState, HookOwnerId) == HOOK_WORD_AT(19), "HookOwnerId");
+HOOK_STATIC_ASSERT(offsetof(HookState, DoubleClickStage) == HOOK_WORD_AT(22), "DoubleClickStage");
+HOOK_STATIC_ASSERT(offsetof(HookState, PrimaryPressTime) == HOOK_WORD_AT(23), "PrimaryPressTime");
+HOOK_STATIC_ASSERT(sizeof(HookState) ==
+                   (HOOK_WORD_AT(24) + sizeof(void *) - 1) / sizeof(void *) * sizeof(void *),
+                   "nothing after PrimaryPressTime but the record's alignment");
 
 /* Every field's initial value, for the shared section's initialiser (C only). */
 #define HOOK_STATE_INITIAL { \
@@ -66,18 +111,24 @@ typedef struct HookState {
     .Cmd3Mode = PV_SHOW_NORMAL, .Cmd4Mode = PV_SHOW_NORMAL, \
     .KeepHookFlag = 0, .PrimaryState = BTN_IDLE, .MiddlePressed = 0, \
     .SecondaryState = BTN_IDLE, .SlowFlag = 0, .DisabledFlag = 0, \
-    .ClickDelay = 1 }
+    .ClickDelay = 1, .HookOwnerId = 0, .HookOwnerTimeLow = 0, \
+    .HookOwnerTimeHigh = 0, .DoubleClickStage = DBL_IDLE, .PrimaryPressTime = 0 }
 
 /* A copy of the initial record, for code that starts a state afresh (tests). */
 extern const HookState HookStateInitial;
 
-/* The click workers; each process has one WorkerSlot word per worker. */
+/* The click workers; each process has one WorkerSlot word per worker.  Each
+ * swapped variant follows its plain one. */
 enum {
-    DoubleClickWorker = 0,
+    DoubleClickWorker = 0,              /* a whole double click */
     SwappedDoubleClickWorker = 1,
-    ChordDoubleClickWorker = 2,
+    ChordDoubleClickWorker = 2,         /* Left then Right: release the
+                                           secondary, complete the click */
     SwappedChordDoubleClickWorker = 3,
-    HOOK_WORKERS = 4
+    CompleteDoubleClickWorker = 4,      /* Middle then Left: complete the
+                                           click the user's press started */
+    SwappedCompleteDoubleClickWorker = 5,
+    HOOK_WORKERS = 6
 };
 
 /* What one process that maps the library keeps for itself. */

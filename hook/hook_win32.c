@@ -19,6 +19,7 @@ void HookOsMouseEvent(unsigned flags, uintptr_t tag) { mouse_event(flags, 0, 0, 
 void HookOsKeyEvent(unsigned vk, unsigned flags) { keybd_event((BYTE)vk, 0, flags, 0); }
 void HookOsSleep(unsigned ms) { Sleep(ms); }
 unsigned HookOsDoubleClickTime(void) { return GetDoubleClickTime(); }
+uint32_t HookOsTickCount(void) { return GetTickCount(); }
 
 /* A worker holds a reference to the library while it runs, so that removing
  * the hook cannot unmap the code under it in this process.  It takes the

@@ -31,23 +31,94 @@ LRESULT CALLBACK MouseHookCallback(int code, WPARAM wParam, LPARAM lParam)
     return CallNextHookEx((HHOOK)HookShared.HookHandle, code, wParam, lParam);
 }
 
+/* The creation time of a process (FILETIME halves); 0, 0 where the system
+ * cannot tell.  Looked up by name: older systems have no such call. */
+typedef BOOL (WINAPI *ProcessTimesFn)(HANDLE, LPFILETIME, LPFILETIME, LPFILETIME, LPFILETIME);
+
+static void HookProcessStart(HANDLE process, uint32_t *low, uint32_t *high)
+{
+    ProcessTimesFn times = (ProcessTimesFn)(void *)GetProcAddress(
+        GetModuleHandleA("KERNEL32.DLL"), "GetProcessTimes");
+    FILETIME created, exited, kernel, user;
+    *low = *high = 0;
+    if (times && times(process, &created, &exited, &kernel, &user)) {
+        *low = created.dwLowDateTime;
+        *high = created.dwHighDateTime;
+    }
+}
+
+/* Whether the process that installed the hook still runs.  A hook ends with
+ * the thread that installed it, but the record outlives a process that ended
+ * without removing it (a crash, a kill) in every process that still maps the
+ * library.  A process number used again by a later process is told apart by
+ * its creation time. */
+static int HookOwnerRuns(void)
+{
+    HANDLE process;
+    uint32_t low, high;
+    int runs;
+    if (HookShared.HookOwnerId == 0)
+        return 1;
+    process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, HookShared.HookOwnerId);
+    if (!process)
+        return GetLastError() == ERROR_ACCESS_DENIED;
+    runs = WaitForSingleObject(process, 0) == WAIT_TIMEOUT;
+    if (runs && (HookShared.HookOwnerTimeLow | HookShared.HookOwnerTimeHigh) != 0) {
+        HookProcessStart(process, &low, &high);
+        if ((low | high) != 0 &&
+            (low != HookShared.HookOwnerTimeLow || high != HookShared.HookOwnerTimeHigh))
+            runs = 0;
+    }
+    CloseHandle(process);
+    return runs;
+}
+
+/* A hook whose process has ended counts as not installed, and the next
+ * install uses this process's module handle.  Some systems (Wine) keep such a
+ * hook running in every process that gets mouse input: it is taken out.
+ * Where the system ended it with its thread the call just fails; a handle
+ * carries a reuse count, so it cannot name another hook by now. */
+static int HookInstalled(void)
+{
+    if (HookShared.HookHandle == 0)
+        return 0;
+    if (HookOwnerRuns())
+        return 1;
+    UnhookWindowsHookEx((HHOOK)HookShared.HookHandle);
+    HookShared.HookHandle = 0;
+    HookShared.HookOwnerId = 0;
+    HookShared.HookInstance = ProcessInstance;
+    return 0;
+}
+
 int __cdecl SetMouseHook(void)
 {
     HOOKPROC proc;
-    if (HookShared.HookHandle != 0)
+    HHOOK hook;
+    if (HookInstalled())
         return 0;
     proc = (HOOKPROC)(void *)GetProcAddress((HINSTANCE)HookShared.HookInstance, "MouseHookCallback");
-    HookShared.HookHandle = SetWindowsHookExA(WH_MOUSE, proc, (HINSTANCE)HookShared.HookInstance, 0);
-    return HookShared.HookHandle != 0 ? (int)HOOK_OK : 0;
+    hook = SetWindowsHookExA(WH_MOUSE, proc, (HINSTANCE)HookShared.HookInstance, 0);
+    if (hook) {
+        HookProcessStart(GetCurrentProcess(), &HookShared.HookOwnerTimeLow,
+                         &HookShared.HookOwnerTimeHigh);
+        HookShared.HookOwnerId = GetCurrentProcessId();
+    }
+    HookShared.HookHandle = hook;
+    return hook != 0 ? (int)HOOK_OK : 0;
 }
 
 int __cdecl RemoveMouseHook(void)
 {
-    if (HookShared.HookHandle == 0)
+    if (!HookInstalled())
         return 0;
-    if (!UnhookWindowsHookEx((HHOOK)HookShared.HookHandle))
-        return 0;
+    if (!UnhookWindowsHookEx((HHOOK)HookShared.HookHandle)) {
+        /* Unhooked from outside already: nothing is left to remove. */
+        if (GetLastError() != ERROR_INVALID_HOOK_HANDLE)
+            return 0;
+    }
     HookShared.HookHandle = 0;
+    HookShared.HookOwnerId = 0;
     return 1;
 }
 

@@ -91,9 +91,17 @@ void HookOsKeyEvent(unsigned vk, unsigned flags)
     g_os.keys[(int)vk] = flags & HOOK_KEY_UP ? 0 : 0x8000;
 }
 
-void HookOsSleep(unsigned ms) { g_os.sleeps.push_back(ms); }
+void HookOsSleep(unsigned ms)
+{
+    g_os.sleeps.push_back(ms);
+    if (g_os.onSleep)
+        g_os.onSleep();
+    g_os.tick += ms;
+}
 
 unsigned HookOsDoubleClickTime(void) { return g_os.doubleClickTime; }
+
+uint32_t HookOsTickCount(void) { return g_os.tick; }
 
 int HookOsStartWorker(HookProcess *p, int w)
 {

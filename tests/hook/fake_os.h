@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ struct FakeOs {
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
     std::vector<std::string> log;      // effects, in order
     std::vector<unsigned> sleeps;
+    uint32_t tick = 0;                 // GetTickCount; each pause moves it on
+    std::function<void()> onSleep;     // runs at each pause, before the tick moves
 
     // The settings key: absent until a value is put in it.
     bool keyPresent = false;

@@ -24,7 +24,19 @@ struct World {
     HookProcess proc{};
     std::deque<Event> pending;
     bool held[3] = {false, false, false}; // logical primary, secondary, middle
+    // The system's click pairing, for synthesised presses: a press of the
+    // button pressed last arrives as a double click.  counts: a swallowed
+    // press still is the last one.
+    bool pairs = false, counts = false;
+    int lastPress = -1;
 };
+
+// The system takes note of a press (the hook's answer r) for the pairing.
+void NotePress(World &w, int button, bool dbl, int r)
+{
+    if (r == HOOK_PASS || w.counts)
+        w.lastPress = dbl ? -1 : button;
+}
 
 int PrimaryKey() { return g_os.swapped ? HOOK_VK_RBUTTON : HOOK_VK_LBUTTON; }
 int SecondaryKey() { return g_os.swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON; }
@@ -62,7 +74,10 @@ int Physical(World &w, int button, bool down)
     w.held[button] = down;
     if (button < 2)
         g_os.keys[button == 0 ? PrimaryKey() : SecondaryKey()] = down ? 0x8000 : 0;
-    return Send(w, msgs[button][down], 0);
+    int r = Send(w, msgs[button][down], 0);
+    if (down)
+        NotePress(w, button, false, r);
+    return r;
 }
 
 // Delivers the oldest synthesised event: the physical flags become logical
@@ -77,7 +92,11 @@ void DeliverOne(World &w)
     g_os.keys[left ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON] = down ? 0x8000 : 0;
     unsigned msg = primary ? (down ? HOOK_WM_LBUTTONDOWN : HOOK_WM_LBUTTONUP)
                            : (down ? HOOK_WM_RBUTTONDOWN : HOOK_WM_RBUTTONUP);
-    Send(w, msg, e.tag);
+    int button = primary ? 0 : 1;
+    bool dbl = down && w.pairs && w.lastPress == button;
+    int r = Send(w, dbl ? msg + 2 : msg, e.tag);
+    if (down)
+        NotePress(w, button, dbl, r);
 }
 
 void RunOneWorker(World &w)
@@ -134,6 +153,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     s.SlowFlag = (data[3] >> 1) & 1;
     if (data[3] & 4)
         std::strcpy(s.Button3Cmd, "cmd");
+    w.pairs = data[3] & 8;
+    w.counts = data[3] & 16;
 
     for (size_t i = 4; i < size; i++) {
         uint8_t op = data[i] % 16;
@@ -244,5 +265,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (!passed)
             Fail("middle clicks stay swallowed", w);
     }
+    // No synthesised double click is left half way once the user has clicked.
+    if (s.DoubleClickStage != DBL_IDLE)
+        Fail("a synthesised double click stays under way", w);
     return 0;
 }

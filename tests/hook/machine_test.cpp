@@ -141,10 +141,13 @@ TEST_F(Machine, WorkedSequences)
          {{"M+", 'S', ""}, {"M-", 'S', "worker0"},
           {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
           {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}, {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}}},
+        // The added presses arrive single here (no pairing): the first is
+        // swallowed, the second passes.
         {"Left then Right completes the started click and adds one", chord1,
          {{"L+", 'P', ""}, {"R+", 'S', "worker2"},
-          {"run", '-', "RU/su LU/pu LD/pd LU/pu"},
-          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}, {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""},
+          {"run", '-', "RU/su LU/pu LD/pd LU/pu LD/pd LU/pu"},
+          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}, {"L+/pd", 'S', ""}, {"L-/pu", 'S', ""},
+          {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""},
           {"L-", 'S', ""}, {"R-", 'S', ""}, {"L+", 'P', ""}, {"L-", 'P', ""}}},
         {"Middle then Left copies", copy,
          {{"M+", 'P', ""}, {"L+", 'S', CTRL_C}, {"L-", 'S', ""}, {"M-", 'P', ""},
@@ -245,7 +248,8 @@ TEST_F(Machine, ChordsAndActions)
         {{"M+", 'S', ""}, {"M-", 'S', "worker1"}, {"run", '-', "RD/pd RU/pu RD/pd RU/pu"},
          {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}}});
     cases.push_back({"swapped buttons: the swapped chord worker", s,
-        {{"L+", 'P', ""}, {"R+", 'S', "worker3"}, {"run", '-', "LU/su RU/pu RD/pd RU/pu"},
+        {{"L+", 'P', ""}, {"R+", 'S', "worker3"},
+         {"run", '-', "LU/su RU/pu RD/pd RU/pu RD/pd RU/pu"},
          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}}});
     s = Modes(); s.chord4 = ACT_PASTE;
     cases.push_back({"Middle then Right pastes", s,
@@ -255,9 +259,13 @@ TEST_F(Machine, ChordsAndActions)
         {{"M+", 'P', ""}, {"R+", 'S', "RU/su worker0"}, {"R-/su", 'S', ""},
          {"run", '-', "LD/pd LU/pu LD/pd LU/pu"}, {"R-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord2 = ACT_DOUBLE_CLICK;
+    // The press passes and the worker completes its click: the added presses
+    // arrive single here (no pairing), the first is swallowed.
     cases.push_back({"Middle then Left double-clicks", s,
-        {{"M+", 'P', ""}, {"NCL+", 'S', "worker0"}, {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
-         {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}, {"NCL-", 'S', ""}, {"M-", 'P', ""}}});
+        {{"M+", 'P', ""}, {"NCL+", 'P', "worker4"},
+         {"run", '-', "LU/pu LD/pd LU/pu LD/pd LU/pu"},
+         {"L-/pu", 'P', ""}, {"L+/pd", 'S', ""}, {"L-/pu", 'S', ""}, {"L+/pd", 'P', ""},
+         {"L-/pu", 'P', ""}, {"NCL-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord2 = ACT_CUT; s.chord4 = ACT_UNDO; s.button3 = ACT_COPY;
     cases.push_back({"cut, undo and the middle button's copy", s,
         {{"M+", 'S', ""}, {"L+", 'S', "k11+ k58+ k58- k11-"}, {"L-", 'S', ""}, {"M-", 'S', ""},

@@ -14,12 +14,22 @@
  *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
  *       press call UnhookMouseHook, then again until it succeeds), quit.
  *   pvhookhost --string N
- *       prints string N of PIVHOOK.DLL's string table. */
+ *       prints string N of PIVHOOK.DLL's string table.
+ *   pvhookhost LOGFILE --nohook
+ *       the logging window alone, for a hook some other process installs.
+ *   pvhookhost --call COMMAND
+ *       does it in this process, which then ends, and prints the result:
+ *       set, remove, unhook (the library's calls); unhook-direct
+ *       (UnhookWindowsHookEx on the handle in the library's shared record);
+ *       record (the record's handle, owner process and double-click stage);
+ *       terminate-app (TerminateProcess on the process of the "PivaraApp"
+ *       window, as a task list ends a program). */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include "pivara/pivhook.h"
+#include "hook_state.h"
 
 #define HOST_CLASS "PvHookHostWnd"
 enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT };
@@ -134,8 +144,63 @@ static int HostSend(int argc, char **argv)
     return 2;
 }
 
+/* The library's shared record, found through the section headers of the
+ * library as this process maps it. */
+static HookState *HostRecord(void)
+{
+    BYTE *base = (BYTE *)GetModuleHandleA("PIVHOOK.DLL");
+    IMAGE_NT_HEADERS *nt;
+    IMAGE_SECTION_HEADER *sec;
+    WORD i;
+    if (!base)
+        return NULL;
+    nt = (IMAGE_NT_HEADERS *)(base + ((IMAGE_DOS_HEADER *)base)->e_lfanew);
+    sec = IMAGE_FIRST_SECTION(nt);
+    for (i = 0; i < nt->FileHeader.NumberOfSections; i++, sec++)
+        if (memcmp(sec->Name, ".pvdata", 8) == 0)
+            return (HookState *)(base + sec->VirtualAddress);
+    return NULL;
+}
+
+static int HostCall(const char *cmd)
+{
+    HookState *rec = HostRecord();
+    if (!rec) {
+        fprintf(stderr, "no shared record\n");
+        return 2;
+    }
+    if (strcmp(cmd, "set") == 0) {
+        printf("%d\n", SetMouseHook());
+    } else if (strcmp(cmd, "remove") == 0) {
+        printf("%d\n", RemoveMouseHook());
+    } else if (strcmp(cmd, "unhook") == 0) {
+        printf("%d\n", UnhookMouseHook());
+    } else if (strcmp(cmd, "unhook-direct") == 0) {
+        printf("%d\n", rec->HookHandle && UnhookWindowsHookEx((HHOOK)rec->HookHandle) ? 1 : 0);
+    } else if (strcmp(cmd, "record") == 0) {
+        printf("handle %d owner %lu stage %lu\n", rec->HookHandle != NULL,
+               (unsigned long)rec->HookOwnerId, (unsigned long)rec->DoubleClickStage);
+    } else if (strcmp(cmd, "terminate-app") == 0) {
+        HWND app = FindWindowA("PivaraApp", NULL);
+        DWORD pid = 0;
+        HANDLE process;
+        if (app)
+            GetWindowThreadProcessId(app, &pid);
+        process = pid ? OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, pid) : NULL;
+        printf("%d\n", process && TerminateProcess(process, 1) &&
+                       WaitForSingleObject(process, 10000) == WAIT_OBJECT_0 ? 1 : 0);
+        if (process)
+            CloseHandle(process);
+    } else {
+        fprintf(stderr, "unknown call %s\n", cmd);
+        return 2;
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
+    int hook = 1;
     WNDCLASSA wc;
     HWND wnd;
     MSG m;
@@ -145,6 +210,8 @@ int main(int argc, char **argv)
 
     if (argc >= 3 && strcmp(argv[1], "--send") == 0)
         return HostSend(argc, argv);
+    if (argc >= 3 && strcmp(argv[1], "--call") == 0)
+        return HostCall(argv[2]);
     if (argc >= 3 && strcmp(argv[1], "--string") == 0) {
         char text[64];
         if (!LoadStringA(GetModuleHandleA("PIVHOOK.DLL"), (UINT)atoi(argv[2]), text, sizeof text))
@@ -153,7 +220,7 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc < 2) {
-        fprintf(stderr, "usage: pvhookhost LOGFILE [--app] | --send COMMAND [ARG]\n");
+        fprintf(stderr, "usage: pvhookhost LOGFILE [--app] [--nohook] | --send COMMAND [ARG] | --call COMMAND\n");
         return 2;
     }
     Host.log = CreateFileA(argv[1], GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, NULL,
@@ -170,6 +237,8 @@ int main(int argc, char **argv)
     wc.lpszClassName = HOST_CLASS;
     RegisterClassA(&wc);
     for (i = 2; i < argc; i++) {
+        if (strcmp(argv[i], "--nohook") == 0)
+            hook = 0;
         if (strcmp(argv[i], "--app") == 0) {
             wc.style = 0;
             wc.lpfnWndProc = HostAppWndProc;
@@ -186,7 +255,8 @@ int main(int argc, char **argv)
     if (!wnd)
         return 2;
     SetForegroundWindow(wnd);
-    HostLog("hook %d", SetMouseHook());
+    if (hook)
+        HostLog("hook %d", SetMouseHook());
     ClientToScreen(wnd, &origin);
     GetClientRect(wnd, &rc);
     HostLog("ready %ld %ld %ld %ld", origin.x, origin.y, rc.right, rc.bottom);
@@ -195,7 +265,8 @@ int main(int argc, char **argv)
         TranslateMessage(&m);
         DispatchMessageA(&m);
     }
-    RemoveMouseHook();
+    if (hook)
+        RemoveMouseHook();
     HostLog("bye");
     CloseHandle(Host.log);
     return 0;

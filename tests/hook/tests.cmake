@@ -4,6 +4,7 @@ if(NOT PIVARA_WIN32)
   add_executable(hook_tests
     ${CMAKE_CURRENT_LIST_DIR}/fake_os.cpp
     ${CMAKE_CURRENT_LIST_DIR}/machine_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/double_click_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp)
   target_link_libraries(hook_tests PRIVATE pivhook_core GTest::gtest GTest::gtest_main)
@@ -26,12 +27,14 @@ endif()
 # Windows tree: the test programs and the scenarios under Wine.
 pivara_test_program(pvhookhost ${CMAKE_CURRENT_LIST_DIR}/pvhookhost.c)
 target_link_libraries(pvhookhost PRIVATE pivhook user32 kernel32)
+target_include_directories(pvhookhost PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
 target_link_libraries(pvnotectl PRIVATE user32 kernel32)
 pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
 target_link_options(pvrecord PRIVATE -mwindows)
 
-foreach(scenario middle_click chords drag_lock commands slow_unhook swapped)
+foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
+                 stale_hook keep_hook)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
 

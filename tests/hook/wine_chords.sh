@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Chords through the real hook: Middle then Left assigned copy puts Notepad's
 # selection on the clipboard; Left then Right assigned a double click gives
-# the window a primary down, up, down, up and none of the secondary's messages.
+# the window the user's press and a double click of the primary button, and
+# none of the secondary's messages.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/hook/wine_hook_lib.sh"
 
@@ -26,8 +27,8 @@ hk_click_chord() {
 hk_mark
 hk_click_chord 40 40 1 3
 pv_check "the chord's click arrives" hk_wait_msgs 10 4
-pv_eq "Left then Right: primary down, up, down, up only" \
-    "0201/0000 0202/dc04 0201/dc01 0202/dc04" "$(hk_msgs)"
+pv_eq "Left then Right: primary down, up, double click, up only" \
+    "0201/0000 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
 
 # Not assigned: both presses pass as they are.
 hk_settings Chord2Mode=101 Chord2Cmd=text: Cmd2Mode=5

@@ -34,6 +34,19 @@ hk_start_host() {
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
 
+# hk_start_logger: the host's logging window alone, for a hook another
+# process installs (sets HK_HOST_PID, HK_X, HK_Y like hk_start_host).
+hk_start_logger() {
+    rm -f "$HK_LOG"
+    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" --nohook
+    HK_HOST_PID=$PV_LAST_PID
+    pv_wait 20 grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
+    read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
+}
+
+# hk_call COMMAND: pvhookhost --call, in a process of its own.
+hk_call() { hk_host --call "$@"; }
+
 hk_stop_host() {
     hk_send quit >/dev/null
     pv_wait_exit "$HK_HOST_PID" 10 >/dev/null
@@ -117,3 +130,35 @@ hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
 # hk_never SECONDS COMMAND...: the command does not come true within the time
 # (for effects that must not happen; polls like pv_wait).
 hk_never() { ! pv_wait "$@"; }
+
+# hk_gesture NAME X Y: one gesture at a screen point, at a human pace.
+#   middle, middle-left, left-right, left-held-right (Left held past the
+#   double-click time first), middle-right.  Buttons are X buttons: 1 left,
+#   2 middle, 3 right.
+hk_gesture() {
+    local a b hold=0.1
+    case $1 in
+        middle) xdotool mousemove "$2" "$3" click 2; return ;;
+        middle-left) a=2 b=1 ;;
+        middle-right) a=2 b=3 ;;
+        left-right) a=1 b=3 ;;
+        left-held-right) a=1 b=3 hold=0.7 ;;
+        *) pv_log "unknown gesture $1"; return 1 ;;
+    esac
+    xdotool mousemove "$2" "$3" mousedown "$a" sleep "$hold" mousedown "$b" sleep 0.2 \
+        mouseup "$b" sleep 0.05 mouseup "$a"
+}
+
+# hk_one_double_click "MSGS": the messages (as hk_msgs prints them) hold
+# exactly one double click of either button, client or non-client, and no
+# press after it.
+hk_one_double_click() {
+    local m doubles=0 stray=0
+    for m in $1; do
+        case ${m%%/*} in
+            0203|0206|00a3|00a6) doubles=$((doubles + 1)) ;;
+            0201|0204|0207|00a1|00a4|00a7) [ "$doubles" -gt 0 ] && stray=$((stray + 1)) ;;
+        esac
+    done
+    [ "$doubles" -eq 1 ] && [ "$stray" -eq 0 ]
+}
