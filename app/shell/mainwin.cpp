@@ -142,6 +142,11 @@ static void MainWinWatchdog(HWND hwnd)
                                MB_TASKMODAL | MB_ICONEXCLAMATION);
                 ExitProcess(0);
             }
+        } else {
+            /* Nothing to take out: a hook removed from outside is put back.
+             * One that a click worker of this process holds back stays, and
+             * SetMouseHook leaves it. */
+            SetMouseHook();
         }
         ClickMode(CM_ENABLE);
     }
