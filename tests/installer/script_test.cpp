@@ -22,7 +22,7 @@ std::string Crlf(const std::vector<std::string> &lines)
 
 struct Read {
     std::unique_ptr<ScriptTables> t{new ScriptTables()};
-    explicit Read(const std::string &script, int family = WIN95)
+    explicit Read(const std::string &script, int family = PLATFORM_WIN95)
     {
         MemoryScript m(script);
         ReadSetup(t.get(), &m.src);
@@ -201,7 +201,7 @@ TEST(ScriptReader, FamilySections)
             script += std::string("[") + f + v + "]\r\n\"" + f + v + "\"\r\n";
     }
     const struct { int family; const char *prefix; } cases[] = {
-        {WIN95, "Win95"}, {WINNT4, "WinNT4"}, {WINNT, "WinNT"}};
+        {PLATFORM_WIN95, "Win95"}, {PLATFORM_WINNT4, "WinNT4"}, {PLATFORM_WINNT, "WinNT"}};
     for (const auto &c : cases) {
         Read t(script, c.family);
         std::string p = c.prefix;
@@ -217,7 +217,7 @@ TEST(ScriptReader, FamilySections)
         EXPECT_EQ(t->adminCommand, p + "adminrun");
     }
     Read nt351("[WinNT4apps]\r\n\"1\" \"R\" \"0\" \"\" \"a\" \"a\"\r\n[WinNT4directories]\r\n\"1\" \"C:\\\"\r\n",
-               WINNT);
+               PLATFORM_WINNT);
     EXPECT_EQ(nt351->fileCount, 0) << "no fall-back to another family";
     EXPECT_STREQ(nt351->dirs[SCRIPT_DIR_INSTALL], "");
 }
@@ -346,7 +346,7 @@ TEST(ScriptReader, OpensTheScriptForEverySection)
     MemoryScript m("[setup]\r\n");
     std::unique_ptr<ScriptTables> t(new ScriptTables());
     ReadSetup(t.get(), &m.src);
-    ReadScript(t.get(), &m.src, WIN95);
+    ReadScript(t.get(), &m.src, PLATFORM_WIN95);
     EXPECT_EQ(m.reads, 12);
 }
 

@@ -1,0 +1,89 @@
+# Shared by the installer's Wine tests; source after wine/lib.sh.
+# Each case gets a start folder holding INSTALL.INF and the files it names,
+# and installs into a folder of its own on drive C.
+
+PV_INSTALL="$PIVARA_BIN/INSTALL.EXE"
+INST_ROOT="$PIVARA_RUN/installer/$PV_TEST"
+INST_C="$WINEPREFIX/drive_c"
+INST_WINDOWS="$INST_C/windows"
+if [ "${PIVARA_ARCH:-i686}" = i686 ]; then
+    INST_SYSTEM="$INST_C/windows/syswow64"
+else
+    INST_SYSTEM="$INST_C/windows/system32"
+fi
+
+ist() { pv_run "$PIVARA_BIN/ist_ctl.exe" "$@"; }
+
+# inst_case NAME: a fresh start folder (INST_SRC, its Windows path
+# INST_SRC_W) and destination (C:\PivTest\NAME, INST_DEST).
+inst_case() {
+    INST_SRC="$INST_ROOT/$1/src"
+    rm -rf "$INST_ROOT/$1" "$INST_C/PivTest/$PV_TEST-$1"
+    mkdir -p "$INST_SRC" "$INST_C/PivTest"
+    INST_SRC_W=$(winepath -w "$INST_SRC" 2>/dev/null)
+    INST_DEST_W="C:\\PivTest\\$PV_TEST-$1"
+    INST_DEST="$INST_C/PivTest/$PV_TEST-$1"
+}
+
+# inst_script: INSTALL.INF in the start folder from standard input, each
+# line ended with CR LF.
+inst_script() { sed 's/$/\r/' >"$INST_SRC/INSTALL.INF"; }
+
+# inst_file NAME [KB]: a source file of KB kilobytes (1 by default) of
+# content that names it.
+inst_file() {
+    local kb=${2:-1}
+    mkdir -p "$(dirname "$INST_SRC/$1")"
+    { printf '%s\n' "$1"; head -c $((kb * 1024 - ${#1} - 1)) /dev/urandom; } >"$INST_SRC/$1"
+}
+
+# inst_same DESCRIPTION SOURCE TARGET: TARGET is a copy of SOURCE.
+inst_same() { pv_check "$1" cmp -s "$2" "$3"; }
+
+# inst_start: starts INSTALL.EXE from the start folder; sets INST_PID.
+inst_start() {
+    local back=$PWD
+    cd "$INST_SRC" || return 1
+    pv_start "$PV_INSTALL"
+    INST_PID=$PV_LAST_PID
+    cd "$back" || return 1
+}
+
+# inst_run: runs INSTALL.EXE to its end from the start folder (silent
+# runs); sets PV_RC.
+inst_run() {
+    inst_start
+    pv_wait_rc "$INST_PID" 60
+}
+
+# inst_box_is DESCRIPTION TEXT [BUTTON]: a message box shows TEXT; BUTTON
+# (an id: 1 OK, 6 Yes, 7 No) answers it.
+inst_box_is() {
+    if ! ist wait msgbox 30 >/dev/null; then
+        pv_eq "$1" "$2" "(no message box)"
+        return 1
+    fi
+    pv_eq "$1" "$2" "$(ist text msgbox 0xFFFF)"
+    if [ -n "${3:-}" ]; then
+        ist click msgbox "$3" >/dev/null
+        ist gone msgbox 10 >/dev/null
+    fi
+}
+
+# inst_failure_ends PACKAGE: the failure message for PACKAGE, answered, and
+# the run ends with 0.
+inst_failure_ends() {
+    inst_box_is "failure message" "Install has not completely installed $1 Please correct any problems and run Install again." 1
+    pv_wait_rc "$INST_PID" 30
+    pv_eq "failed run: exit code 0" 0 "$PV_RC"
+}
+
+# inst_complete_ends PACKAGE: the final message answered and exit code 1.
+inst_complete_ends() {
+    inst_box_is "final message" "$1 Installation Complete !" 1
+    pv_wait_rc "$INST_PID" 30
+    pv_eq "complete run: exit code 1" 1 "$PV_RC"
+}
+
+# inst_no_window SECONDS KIND: no dialog of that kind shows within the time.
+inst_no_window() { ! ist wait "$2" "$1" >/dev/null; }
