@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string.h>
 #include <string>
 
 #include "install_logic.h"
@@ -111,6 +112,107 @@ TEST(Tables, DisksAndCounts)
     t->files[2].copy = t->files[2].icon = 1;
     EXPECT_EQ(CountCopyEntries(t.get()), 2);
     EXPECT_EQ(CountIconEntries(t.get()), 2);
+}
+
+// A script's tables for the joins: one disk in the start directory, one on
+// D:\, the installation directory C:\App with subdirectory \Help.
+struct JoinTables {
+    std::unique_ptr<ScriptTables> t{new ScriptTables()};
+    JoinTables()
+    {
+        t->diskCount = 2;
+        t->disks[0].id = '1';
+        t->disks[1].id = '2';
+        strcpy(t->disks[1].path, "D:\\");
+        strcpy(t->dirs[SCRIPT_DIR_INSTALL], "C:\\App");
+        strcpy(t->dirs[SCRIPT_DIR_SUB_A], "\\Help");
+        t->dirCount = 4;
+    }
+    FileEntry &Add(char disk, char dest, const char *folder, const char *file)
+    {
+        FileEntry &e = t->files[t->fileCount++];
+        e.diskId = disk;
+        e.copy = 1;
+        e.destCode = dest;
+        strcpy(e.sourceFolder, folder);
+        strcpy(e.sourceFile, file);
+        strcpy(e.targetFile, file);
+        return e;
+    }
+};
+
+TEST(Paths, EntryFolders)
+{
+    JoinTables j;
+    char folder[SCRIPT_PATH_LEN];
+    struct Case { char disk, dest; const char *source, *target; };
+    const Case cases[] = {
+        {'1', '0', "E:\\Start\\sub", "C:\\App"},
+        {'2', 'A', "D:\\sub", "C:\\App\\Help"},
+        {'1', '%', "E:\\Start\\sub", "W:\\Windows"},
+        {'1', '$', "E:\\Start\\sub", "W:\\System"},
+        {'1', 'B', "E:\\Start\\sub", "C:\\App"},   // slot B is empty
+        {'1', 'x', "E:\\Start\\sub", "C:\\App"},   // no slot: the installation directory
+    };
+    for (const auto &c : cases) {
+        FileEntry &e = j.Add(c.disk, c.dest, "sub", "F");
+        EXPECT_EQ(EntrySourceFolder(j.t.get(), &e, "E:\\Start", folder), 1);
+        EXPECT_STREQ(folder, c.source) << c.dest;
+        EXPECT_EQ(EntryTargetFolder(j.t.get(), &e, "W:\\Windows", "W:\\System", folder), 1);
+        EXPECT_STREQ(folder, c.target) << c.dest;
+    }
+    FileEntry &bad = j.Add('9', '0', "", "F");
+    EXPECT_EQ(EntrySourceFolder(j.t.get(), &bad, "E:\\Start", folder), -1) << "no such disk";
+}
+
+TEST(Paths, JoinsThatDoNotFitAreFound)
+{
+    const std::string start = "E:\\Start";
+    const std::string longName(250, 'n');
+    struct Case {
+        const char *name;
+        char dest;
+        std::string folder, target;
+        int fixed, destination;   // expected CheckJoins results
+    };
+    const Case cases[] = {
+        {"short", '0', "", "F", -1, -1},
+        {"long source from the start directory", '0', longName, "F", 0, -1},
+        {"long target under the installation directory", '0', "", std::string(253, 't'), -1, 0},
+        {"long target in the Windows folder", '%', "", std::string(249, 'w'), 0, -1},
+        {"long target in the system folder", '$', "", std::string(249, 's'), 0, -1},
+    };
+    for (const auto &c : cases) {
+        JoinTables j;
+        FileEntry &e = j.Add('1', c.dest, c.folder.c_str(), "F");
+        strcpy(e.targetFile, c.target.c_str());
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_FIXED, start.c_str(), "W:\\Windows", "W:\\Windows\\"), c.fixed) << c.name;
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_DESTINATION, start.c_str(), "", ""), c.destination) << c.name;
+    }
+    JoinTables sub;
+    sub.Add('1', 'A', "", "F");
+    strcpy(sub.t->dirs[SCRIPT_DIR_INSTALL], std::string(255, 'i').c_str());
+    EXPECT_EQ(CheckJoins(sub.t.get(), JOINS_DESTINATION, "E:", "", ""), SCRIPT_MAX_FILES)
+        << "a subdirectory that does not fit";
+
+    JoinTables refused;
+    refused.Add('1', '0', longName.c_str(), "FILE.DAT");
+    strcpy(refused.t->readme, "README");
+    RefuseLongPaths(refused.t.get(), "WinNT4apps", start.c_str(), "W:", "S:");
+    EXPECT_EQ(refused.t->error.kind, SCRIPT_PATH_TOO_LONG);
+    EXPECT_STREQ(refused.t->error.section, "WinNT4apps");
+    EXPECT_EQ(refused.t->fileCount + refused.t->diskCount, 0);
+    EXPECT_STREQ(refused.t->readme, "");
+}
+
+TEST(DiskSpace, Message)
+{
+    const char *const texts[5] = {"Install needs", "K of disk space to install", "You have ",
+                                  "K available on ", "Please free."};
+    char out[512];
+    DiskSpaceMessage(out, sizeof out, texts, 50LL * 0x7FFFFC00, 5ULL << 40, "Pivara", "C:\\P");
+    EXPECT_STREQ(out, "Install needs 104857550K of disk space to install Pivara.\n\n"
+                      "You have 5368709120K available on C:\\P.\n\nPlease free.");
 }
 
 } // namespace

@@ -1,10 +1,12 @@
-// Any bytes as INSTALL.INF: the reader never reads or writes outside its
-// buffers, every text it leaves ends within its field, the counts stay in
-// their tables, and a refused script leaves its tables empty.
+// Any bytes as INSTALL.INF: the reader and the joins made from its tables
+// never read or write outside their buffers, every text left ends within
+// its field, the counts stay in their tables, and a refused script leaves
+// its tables empty.
 #include <stdint.h>
 #include <string.h>
 #include <string>
 
+#include "install_logic.h"
 #include "script.h"
 #include "script_memory.h"
 
@@ -53,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const char *v : {t.stopMessage, t.question, t.notice, t.readme, t.firstCommand,
                           t.runCommand, t.adminCommand})
         CheckText(v, SCRIPT_TEXT_LEN);
+    /* The joins the installer makes from the tables stay in their buffers. */
+    CheckJoins(&t, JOINS_DESTINATION, "C:\\START", "", "");
+    RefuseLongPaths(&t, "Win95apps", "C:\\A START FOLDER", "C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM");
     CheckText(t.error.section, sizeof t.error.section);
     if (t.error.kind != SCRIPT_OK &&
         (t.diskCount || t.fileCount || t.groupCount || t.dirCount || t.dirs[0][0] || t.readme[0]))

@@ -311,6 +311,8 @@ TEST(ScriptReader, Limits)
              std::string(59, 'n') + "\"\r\n",
          "[Win95directories]\r\n\"1\" \"" + std::string(200, 'b') + "\"\r\n\"2\" \"" + std::string(60, 'n') +
              "\"\r\n", SCRIPT_PATH_TOO_LONG, "Win95directories", 259},
+        {"destination code", "[Win95apps]\r\n\"1\" \"R\" \"B\"\r\n\"1\" \"I\" \"c\"\r\n",
+         "[Win95apps]\r\n\"1\" \"R\" \"c\"\r\n", SCRIPT_BAD_DESTINATION, "Win95apps", 0},
         {"script size", "", "", SCRIPT_TOO_LARGE, "", SCRIPT_MAX_BYTES},
     };
     const std::string rest = disk + dirs + "[Win95readme]\r\n\"R\"\r\n";
