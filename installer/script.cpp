@@ -4,6 +4,7 @@
  * is installed. */
 #include "script.h"
 
+#include <stdlib.h>
 #include <string.h>
 
 namespace {
@@ -76,12 +77,12 @@ struct SectionReader {
     {
         int tooLarge = 0;
         text = FindSection(src, section, &tooLarge);
-        cursor = text;
+        cursor = text ? text : "";
         line[0] = '\0';
         if (tooLarge)
             Fail(t, SCRIPT_TOO_LARGE, "", SCRIPT_MAX_BYTES);
     }
-    ~SectionReader() { delete[] text; }
+    ~SectionReader() { FreeSection(text); }
     SectionReader(const SectionReader &) = delete;
     SectionReader &operator=(const SectionReader &) = delete;
 
@@ -321,9 +322,13 @@ int32_t ScriptNumber(const char *text)
 
 char *FindSection(const ScriptSource *src, const char *name, int *tooLarge)
 {
-    char *section = new char[SCRIPT_SECTION_LEN];
+    char *section = (char *)malloc(SCRIPT_SECTION_LEN);
+    char *data = (char *)malloc(SCRIPT_MAX_BYTES + 2);
+    if (!section || !data) {
+        free(data);
+        return section ? (section[0] = '\0', section) : nullptr;
+    }
     section[0] = '\0';
-    char *data = new char[SCRIPT_MAX_BYTES + 2];
     size_t len = src->read ? src->read(src->ctx, data, SCRIPT_MAX_BYTES) : 0;
     if (len > SCRIPT_MAX_BYTES)
         len = SCRIPT_MAX_BYTES;
@@ -362,8 +367,13 @@ char *FindSection(const ScriptSource *src, const char *name, int *tooLarge)
         }
         ++pos;
     }
-    delete[] data;
+    free(data);
     return section;
+}
+
+void FreeSection(char *section)
+{
+    free(section);
 }
 
 int NextLine(const char **cursor, char *line)
@@ -438,7 +448,7 @@ void ReadSetup(ScriptTables *t, const ScriptSource *src)
      * script that asks for silence still gets no message. */
     int tooLarge = 0;
     char *text = FindSection(src, section, &tooLarge);
-    const char *cursor = text;
+    const char *cursor = text ? text : "";
     char line[SCRIPT_LINE_LEN];
     int r;
     while ((r = NextLine(&cursor, line)) != 0) {
@@ -460,7 +470,7 @@ void ReadSetup(ScriptTables *t, const ScriptSource *src)
                 memcpy(dest, value, n + 1);
         }
     }
-    delete[] text;
+    FreeSection(text);
     if (tooLarge)
         Fail(t, SCRIPT_TOO_LARGE, "", SCRIPT_MAX_BYTES);
 }

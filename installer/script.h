@@ -138,10 +138,12 @@ struct ScriptSource {
 
 const char *ScriptName(const ScriptSource *src, int id);
 
-/* The section named name in a fresh SCRIPT_SECTION_LEN buffer (caller frees
- * with delete[]); an empty text when the script or the section is missing.
- * Sets *tooLarge when the script holds SCRIPT_MAX_BYTES bytes or more. */
+/* The section named name in a fresh SCRIPT_SECTION_LEN buffer, freed with
+ * FreeSection; an empty text when the script or the section is missing,
+ * none when there is no memory.  Sets *tooLarge when the script holds
+ * SCRIPT_MAX_BYTES bytes or more. */
 char *FindSection(const ScriptSource *src, const char *name, int *tooLarge);
+void FreeSection(char *section);
 
 /* Next significant line of a section at *cursor into line (SCRIPT_LINE_LEN).
  * Returns 1 with a line, 0 at the end, -1 for a line over 271 characters

@@ -36,7 +36,7 @@ std::string Section(const std::string &script, const char *name)
     MemoryScript m(script);
     char *text = FindSection(&m.src, name, nullptr);
     std::string s(text);
-    delete[] text;
+    FreeSection(text);
     return s;
 }
 
