@@ -12,7 +12,7 @@ if(PIVARA_ARCH STREQUAL "i686")
 endif()
 pivara_test_program(pvt_syscmd ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmd.c)
 
-set(PIVARA_COMMANDS_TESTS open entries)
+set(PIVARA_COMMANDS_TESTS open entries enter predefined bad)
 foreach(t ${PIVARA_COMMANDS_TESTS})
   pivara_wine_test(commands.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
 endforeach()

@@ -25,7 +25,8 @@
  *                                      are painted (for a screenshot)
  *   pvdlgdump cwd WINDOW               prints the current folder of the
  *                                      process that owns the window
- * WINDOW is a title, or "class:NAME" for a window class.  Exit code 2 when
+ * WINDOW is a title, "class:NAME" for a window class, or "class:NAME=TITLE"
+ * for both.  Exit code 2 when
  * the window is not there, 3 for a template that cannot be read. */
 #include <windows.h>
 #include <stdio.h>
@@ -67,8 +68,16 @@ static int matches(HWND h, const char *spec)
     char buf[TEXT_LEN];
     if (!IsWindowVisible(h))
         return 0;
-    if (strncmp(spec, "class:", 6) == 0)
-        return GetClassNameA(h, buf, sizeof(buf)) && lstrcmpiA(buf, spec + 6) == 0;
+    if (strncmp(spec, "class:", 6) == 0) {
+        const char *eq = strchr(spec + 6, '=');
+        size_t len = eq ? (size_t)(eq - spec - 6) : strlen(spec + 6);
+        if (!GetClassNameA(h, buf, sizeof(buf)) || strlen(buf) != len ||
+            _strnicmp(buf, spec + 6, len) != 0)
+            return 0;
+        if (!eq)
+            return 1;
+        spec = eq + 1;
+    }
     GetWindowTextA(h, buf, sizeof(buf));
     return strcmp(buf, spec) == 0;
 }
