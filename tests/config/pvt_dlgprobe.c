@@ -9,8 +9,9 @@
  *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
  *                                    real click
  *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window that
- *                                    needs more room than its control has,
- *                                    measured with the template's font
+ *                                    needs more lines than its control has
+ *                                    (measured with the template's font) or
+ *                                    is cut at its edge on the screen
  *                                    ("id need WxH has WxH: text"); exit 1
  *                                    when there is one
  *
@@ -235,9 +236,14 @@ static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+/* The visible window titled so, a dialog first: the About box shares its
+ * title with the main window. */
 static HWND FindDialog(const char *title)
 {
     FindCtx f = {title, NULL};
+    HWND dlg = FindWindowA("#32770", title);
+    if (dlg && IsWindowVisible(dlg))
+        return dlg;
     EnumWindows(FindProc, (LPARAM)&f);
     return f.found;
 }
@@ -277,21 +283,68 @@ static int States(HWND dlg)
     return 0;
 }
 
-/* Static texts that need more room than their control gives them, measured
- * with the template's font the way the static control draws them. */
+/* Whether a control, as it stands on the screen, has ink in its last pixel
+ * column or row: a text cut at its edge.  Text that fits leaves a margin,
+ * since lines break between words and stop short of the bottom. */
+static int InkAtEdge(HWND c)
+{
+    RECT wr;
+    int w, h, x, y, hit = 0;
+    BITMAPINFO bi;
+    DWORD *bits, bg;
+    HDC scr = GetDC(NULL), mem = CreateCompatibleDC(scr);
+    HBITMAP bmp;
+    HGDIOBJ old;
+
+    GetWindowRect(c, &wr);
+    w = wr.right - wr.left;
+    h = wr.bottom - wr.top;
+    ZeroMemory(&bi, sizeof bi);
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = w;
+    bi.bmiHeader.biHeight = -h;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bmp = CreateDIBSection(mem, &bi, DIB_RGB_COLORS, (void **)&bits, NULL, 0);
+    old = SelectObject(mem, bmp);
+    BitBlt(mem, 0, 0, w, h, scr, wr.left, wr.top, SRCCOPY);
+    GdiFlush();
+    bg = bits[0] & 0xFFFFFF;
+    for (y = 0; y < h; y++)
+        if ((bits[y * w + w - 1] & 0xFFFFFF) != bg)
+            hit = 1;
+    for (x = 0; x < w; x++)
+        if ((bits[(h - 1) * w + x] & 0xFFFFFF) != bg)
+            hit = 1;
+    SelectObject(mem, old);
+    DeleteObject(bmp);
+    DeleteDC(mem);
+    ReleaseDC(NULL, scr);
+    return hit;
+}
+
+/* Static texts that need more room than their control gives them: more
+ * lines than its height holds (measured with the template's font the way
+ * the static control breaks them), or a line cut at its right edge as it
+ * stands on the screen. */
 static int FitLive(const Tmpl *t, const Live *l)
 {
     HDC dc = GetDC(NULL);
     HFONT font = CreateFontA(-MulDiv(t->pointSize, GetDeviceCaps(dc, LOGPIXELSY), 72), 0, 0, 0,
-                             t->weight, t->italic, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, t->font);
+                             t->weight, t->italic, 0, 0, DEFAULT_CHARSET, 0, 0, PROOF_QUALITY,
+                             FF_DONTCARE, t->font);
     HGDIOBJ old = SelectObject(dc, font);
     HWND c;
     int bad = 0, checked = 0;
+
+    SetForegroundWindow(l->dlg);
+    UpdateWindow(l->dlg);
     for (c = GetWindow(l->dlg, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) {
         char cls[64], text[2048];
         DWORD style = (DWORD)GetWindowLongA(c, GWL_STYLE);
         RECT have, need;
         UINT flags = DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT;
+        int cut;
         GetClassNameA(c, cls, sizeof cls);
         if (!Lower(cls, "Static") || (style & SS_TYPEMASK) > SS_RIGHT)
             continue;
@@ -303,10 +356,11 @@ static int FitLive(const Tmpl *t, const Live *l)
         need = have;
         need.bottom = 0;
         DrawTextA(dc, text, -1, &need, flags);
+        cut = InkAtEdge(c);
         checked++;
-        if (need.right > have.right || need.bottom > have.bottom) {
-            printf("%d need %ldx%ld has %ldx%ld: ", GetDlgCtrlID(c), need.right, need.bottom,
-                   have.right, have.bottom);
+        if (cut || need.right > have.right || need.bottom > have.bottom) {
+            printf("%d need %ldx%ld has %ldx%ld%s: ", GetDlgCtrlID(c), need.right, need.bottom,
+                   have.right, have.bottom, cut ? ", cut at the edge" : "");
             PrintText(text);
             putchar('\n');
             bad++;

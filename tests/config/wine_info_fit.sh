@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Every static text of the information windows fits its control: measured
+# with the window's own font, no text needs more width or more lines than
+# its control gives it.  The About box and Features window through the real
+# Pivara, the help windows with the program's code (pvinfotest), with the
+# texts the Start-menu shell swaps in and with the template's own.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/app/app_lib.sh"
+. "$PIVARA_TESTS/config/config_lib.sh"
+
+INFO="$PIVARA_BIN/pvinfotest.exe"
+INFO_W=$(winepath -w "$INFO" 2>/dev/null)
+
+# fits NAME EXE TEMPLATE TITLE: the window's texts all fit.
+fits() {
+    local out
+    out=$(probe fit "$2" "$3" "$4")
+    pv_check "$1: every text fits its control" test $? = 0
+    [ -n "$out" ] && while read -r line; do pv_log "  $line"; done <<<"$out"
+}
+
+app_clear_settings
+app_store_general quiet=1 twob=3
+app_start || { pv_log "Pivara did not start"; pv_finish; }
+app_ctl post 100 >/dev/null
+if pv_check "the About box opens" cf_wait Pivara && pv_wait 10 test "$(dlg count 'class:#32770')" -ge 1; then
+    fits "About" "$CF_EXE" 121 Pivara
+    dlg click Pivara 1025 >/dev/null
+    if pv_check "Features opens" cf_wait 'Pivara  Features'; then
+        fits "Features" "$CF_EXE" 122 'Pivara  Features'
+        pv_shot features
+        dlg click 'Pivara  Features' 1 >/dev/null
+        cf_gone 'Pivara  Features'
+    fi
+    dlg click Pivara 1 >/dev/null
+fi
+app_stop
+
+for ver in default nt351; do
+    cf_version "$ver"
+    for row in "201 1 Pivara Setup help" "125 1 Pivara [2-Button Mode] Setup help" \
+               "203 1 Pivara Chord Setup help" "205 2 Pivara Popup Command help" \
+               "205 3 Pivara Popup Command help" "208 0 Pivara Command Builder help" \
+               "208 4 Pivara Command Builder help"; do
+        read -r tid swap title <<<"$row"
+        pv_start "$INFO" help "$tid" "$swap"
+        pid=$PV_LAST_PID
+        if pv_check "$ver: help $tid (swap $swap) opens" cf_wait "$title"; then
+            fits "$ver: help $tid, swap $swap" "$INFO_W" "$tid" "$title"
+            [ "$ver" = default ] && pv_shot "help$tid-$swap"
+            dlg click "$title" 1 >/dev/null
+            pv_wait_rc "$pid" 15
+        fi
+    done
+done
+cf_version default
+pv_finish
