@@ -27,6 +27,10 @@ if(NOT PIVARA_WIN32)
 endif()
 
 if(PIVARA_WIN32)
+  add_test(NAME installer.exe_layout
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exe_layout.sh ${CMAKE_OBJDUMP}
+      $<TARGET_FILE:install_exe> ${CMAKE_BINARY_DIR}/bin/GROUPLINK.DLL)
+
   pivara_test_program(ist_ctl ${CMAKE_CURRENT_LIST_DIR}/ist_ctl.c)
   target_link_libraries(ist_ctl PRIVATE user32)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
