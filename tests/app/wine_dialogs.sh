@@ -11,7 +11,8 @@ app_clear_settings
 app_store_general quiet=1
 app_start
 
-for code in 300 360 365 370 61728; do
+# (The popup windows, 360, 365 and 61728, are tested in tests/commands.)
+for code in 300 370; do
     app_ctl post "$code" >/dev/null
 done
 app_ctl menu >/dev/null   # answered only after the commands before it
