@@ -65,5 +65,14 @@ int GroupReplaceItemCommand(char *out, size_t cap, const char *item)
 int GroupAddItemCommand(char *out, size_t cap, const char *commandLine, const char *item,
                         const char *icon)
 {
-    return Fitted(out, cap, snprintf(out, cap, "[AddItem(%s, %s, %s)]", commandLine, item, icon));
+    /* Empty parameters at the end are left out: they mean nothing to
+     * Program Manager, and some servers fail on them. */
+    int length;
+    if (icon[0])
+        length = snprintf(out, cap, "[AddItem(%s, %s, %s)]", commandLine, item, icon);
+    else if (item[0])
+        length = snprintf(out, cap, "[AddItem(%s, %s)]", commandLine, item);
+    else
+        length = snprintf(out, cap, "[AddItem(%s)]", commandLine);
+    return Fitted(out, cap, length);
 }

@@ -41,8 +41,9 @@ int GroupCommandLine(char *out, size_t cap, const char *folder, const char *targ
 int GroupDeleteCommand(char *out, size_t cap, const char *name);           /* [DeleteGroup(name)] */
 int GroupCreateCommand(char *out, size_t cap, const char *name, int32_t number); /* [CreateGroup(name,n)] */
 int GroupReplaceItemCommand(char *out, size_t cap, const char *item);      /* [ReplaceItem(item)] */
+/* [AddItem(line, item, icon)], with empty parameters at the end left out. */
 int GroupAddItemCommand(char *out, size_t cap, const char *commandLine, const char *item,
-                        const char *icon);                                /* [AddItem(line, item, icon)] */
+                        const char *icon);
 extern const char GroupCloseCommand[];                                     /* [ExitProgman(1)] */
 
 #endif

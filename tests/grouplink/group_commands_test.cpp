@@ -87,8 +87,12 @@ TEST(GroupDdeCommands, ExactTexts)
         {"add, blank after each comma",
          [](char *o, size_t n) { return GroupAddItemCommand(o, n, "\"C:\\P\\PIVARA.EXE\" ", "Pivara", "C:\\P\\P.ICO"); },
          "[AddItem(\"C:\\P\\PIVARA.EXE\" , Pivara, C:\\P\\P.ICO)]"},
-        {"add, empty icon", [](char *o, size_t n) { return GroupAddItemCommand(o, n, "A.EXE ", "A", ""); },
-         "[AddItem(A.EXE , A, )]"},
+        {"add, empty icon left out", [](char *o, size_t n) { return GroupAddItemCommand(o, n, "A.EXE ", "A", ""); },
+         "[AddItem(A.EXE , A)]"},
+        {"add, empty name and icon left out", [](char *o, size_t n) { return GroupAddItemCommand(o, n, "A.EXE", "", ""); },
+         "[AddItem(A.EXE)]"},
+        {"add, empty name kept before an icon", [](char *o, size_t n) { return GroupAddItemCommand(o, n, "A.EXE", "", "A.ICO"); },
+         "[AddItem(A.EXE, , A.ICO)]"},
     };
     for (const auto &c : cases) {
         char out[GROUP_DDE_LEN];

@@ -50,16 +50,16 @@ line() {
 # The commands of each group when accepted under NAME.
 first_group() {
     printf '%s\n' "[CreateGroup($1,0)]" "[ReplaceItem(Prog)]" \
-        "[AddItem($(line "$INST_DEST_W" PROG.EXE "$INST_DEST_W" 1), Prog, )]" \
+        "[AddItem($(line "$INST_DEST_W" PROG.EXE "$INST_DEST_W" 1), Prog)]" \
         "[ReplaceItem(Prog Setup)]" "[AddItem($(line "$INST_DEST_W" PROG.EXE /Setup 0), Prog Setup, PROG.EXE)]"
 }
 delete_group() {
     printf '%s\n' "[DeleteGroup($1)]" "[CreateGroup($1,3)]" "[ReplaceItem(Help)]" \
-        "[AddItem($(line "$INST_DEST_W\\Help" HELP.TXT "" 0), Help, )]"
+        "[AddItem($(line "$INST_DEST_W\\Help" HELP.TXT "" 0), Help)]"
 }
 startup_group() {
     printf '%s\n' "[CreateGroup($1,0)]" "[ReplaceItem(Prog)]" \
-        "[AddItem($(line "$INST_DEST_W" PROG.EXE /Hide 0), Prog, )]"
+        "[AddItem($(line "$INST_DEST_W" PROG.EXE /Hide 0), Prog)]"
 }
 
 # run_case NAME SILENT ANSWERS EXPECTED: one installation; ANSWERS is a

@@ -138,7 +138,7 @@ Trace FirstGroup(const std::string &name, const std::string &folderArgument)
 {
     const std::string program = "\"C:\\Program Files\\Pivara\\PIVARA.EXE\"";
     return {"ask Pivara", "connect", "[CreateGroup(" + name + ",0)]",
-            "[ReplaceItem(Pivara)]", "[AddItem(" + program + " " + folderArgument + ", Pivara, )]",
+            "[ReplaceItem(Pivara)]", "[AddItem(" + program + " " + folderArgument + ", Pivara)]",
             "[ReplaceItem(Pivara Setup)]",
             "[AddItem(" + program + " /Setup, Pivara Setup, C:\\PIVARA.ICO)]"};
 }
@@ -147,13 +147,13 @@ Trace DeleteGroup(const std::string &name)
 {
     return {"ask Pivara Tools", "connect", "[DeleteGroup(" + name + ")]", "connect",
             "[CreateGroup(" + name + ",2)]", "[ReplaceItem(Read Me)]",
-            "[AddItem(\"C:\\Program Files\\Pivara\\Help\\README.TXT\" , Read Me, )]"};
+            "[AddItem(\"C:\\Program Files\\Pivara\\Help\\README.TXT\" , Read Me)]"};
 }
 
 Trace StartupGroup(const std::string &name)
 {
     return {"ask StartUp", "connect", "[CreateGroup(" + name + ",0)]", "[ReplaceItem(Pivara)]",
-            "[AddItem(\"C:\\Program Files\\Pivara\\PIVARA.EXE\" /Hide, Pivara, )]"};
+            "[AddItem(\"C:\\Program Files\\Pivara\\PIVARA.EXE\" /Hide, Pivara)]"};
 }
 
 TEST(GroupWalk, ExactCommandsForEachFamilyAndAnswer)
@@ -211,7 +211,7 @@ TEST(GroupWalk, GroupsVisitedInSlotOrderOnlyWhileItemsRemain)
     std::vector<std::string> expected = {
         "ask Empty First", "connect", "[CreateGroup(Empty First,0)]",
         "ask Second", "connect", "[CreateGroup(Second,0)]",
-        "[ReplaceItem(Bee)]", "[AddItem(\"C:\\Program Files\\Pivara\\B.EXE\" , Bee, )]",
+        "[ReplaceItem(Bee)]", "[AddItem(\"C:\\Program Files\\Pivara\\B.EXE\" , Bee)]",
         "end 1/1"};
     EXPECT_EQ(r.Run(t.get()), expected) << "a group before the last item is created even when "
                                            "empty; one after it is never reached";
@@ -234,7 +234,7 @@ TEST(GroupWalk, EntriesWithoutAGroupSlotDoNotKeepTheStepOpen)
         std::vector<std::string> trace = r.Run(t.get());
         std::vector<std::string> expected = {
             "ask Pivara", "connect", "[CreateGroup(Pivara,0)]",
-            "[ReplaceItem(Pivara)]", "[AddItem(\"C:\\Program Files\\Pivara\\PIVARA.EXE\" , Pivara, )]",
+            "[ReplaceItem(Pivara)]", "[AddItem(\"C:\\Program Files\\Pivara\\PIVARA.EXE\" , Pivara)]",
             "end 1/1"};
         EXPECT_EQ(trace, expected) << c.name;
     }
@@ -250,9 +250,9 @@ TEST(GroupWalk, EntriesWithoutAGroupSlotDoNotKeepTheStepOpen)
 TEST(GroupWalk, SpecialArgumentsOnEachFamily)
 {
     const struct { const char *args; int platform; const char *expected; } cases[] = {
-        {"$", GROUP_WIN95, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" \"C:\\WINDOWS\\SYSTEM\", A, )]"},
-        {"%", GROUP_WINNT4, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" C:\\WINDOWS, A, )]"},
-        {"0", GROUP_WINNT3, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" C:\\Program Files\\Pivara, A, )]"},
+        {"$", GROUP_WIN95, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" \"C:\\WINDOWS\\SYSTEM\", A)]"},
+        {"%", GROUP_WINNT4, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" C:\\WINDOWS, A)]"},
+        {"0", GROUP_WINNT3, "[AddItem(\"C:\\Program Files\\Pivara\\A.EXE\" C:\\Program Files\\Pivara, A)]"},
     };
     for (const auto &c : cases) {
         auto t = Tables();

@@ -6,6 +6,9 @@
  * (1 Continue, 2 Cancel).
  *   pvgroupctl seen SECS
  * waits for the group dialog 124 and prints its title and its first line.
+ *   pvgroupctl close TITLE
+ * closes every window titled TITLE (the folder windows Wine's shell opens
+ * for the groups it creates).
  * Exit code 1 when no such dialog came. */
 #include <windows.h>
 #include <stdio.h>
@@ -64,6 +67,14 @@ static HWND WaitFor(const char *line, const char *name, int seconds)
     }
 }
 
+static BOOL CALLBACK CloseTitled(HWND w, LPARAM lParam)
+{
+    char title[256];
+    if (GetWindowTextA(w, title, sizeof title) && strcmp(title, (const char *)lParam) == 0)
+        PostMessageA(w, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
 int main(int argc, char **argv)
 {
     char title[256];
@@ -90,6 +101,10 @@ int main(int argc, char **argv)
         printf("%s\n", title);
         return 0;
     }
-    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS\n");
+    if (argc == 3 && strcmp(argv[1], "close") == 0) {
+        EnumWindows(CloseTitled, (LPARAM)argv[2]);
+        return 0;
+    }
+    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | close TITLE\n");
     return 2;
 }
