@@ -12,8 +12,10 @@ enum {
 /* The rarer paths stay out of line, so that the common one needs no frame. */
 #if defined(__GNUC__)
 #define HOOK_NOINLINE __attribute__((noinline))
+#define HOOK_INLINE inline __attribute__((always_inline))
 #else
 #define HOOK_NOINLINE
+#define HOOK_INLINE inline
 #endif
 
 /* A client or non-client message of the three buttons (presses, releases
@@ -350,18 +352,11 @@ static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
     return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
 }
 
-/* Kept lean: it runs for every mouse message of the desktop, and most pass
- * untouched. */
-int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
+/* The decision once the synthesised double click's rules have passed the
+ * message on. */
+static HOOK_INLINE int HookDecideOrdinary(HookProcess *p, unsigned msg, uintptr_t tag)
 {
     const HookState *s = p->State;
-    if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
-        return HOOK_PASS;
-    if (s->DoubleClickStage != DBL_IDLE && HookIsButtonMessage(msg)) {
-        int r = HookDoubleClickMessage(p->State, msg, tag);
-        if (r != HOOK_UNDECIDED)
-            return r;
-    }
     if ((s->Chord1Mode | s->Chord2Mode | s->Chord4Mode) != 0 ||
         s->Drag2Mode == 1 || s->Drag4Mode == 1) {
         if ((s->DragLockPrimary | s->DragLockSecondary) == LOCK_OFF &&
@@ -373,4 +368,26 @@ int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
     if (msg - HOOK_WM_MBUTTONDOWN <= 1u || msg - HOOK_WM_NCMBUTTONDOWN <= 1u)
         return HookMiddleStage(p, msg);
     return HOOK_PASS;
+}
+
+/* A button message while a synthesised double click is under way; out of
+ * line, so that the common path keeps no frame. */
+static HOOK_NOINLINE int HookDecideDouble(HookProcess *p, unsigned msg, uintptr_t tag)
+{
+    int r = HookDoubleClickMessage(p->State, msg, tag);
+    if (r != HOOK_UNDECIDED)
+        return r;
+    return HookDecideOrdinary(p, msg, tag);
+}
+
+/* Kept lean: it runs for every mouse message of the desktop, and most pass
+ * untouched. */
+int HookDecide(HookProcess *p, int code, unsigned msg, uintptr_t tag)
+{
+    const HookState *s = p->State;
+    if (code != HOOK_HC_ACTION || s->DisabledFlag == 1)
+        return HOOK_PASS;
+    if (s->DoubleClickStage != DBL_IDLE && HookIsButtonMessage(msg))
+        return HookDecideDouble(p, msg, tag);
+    return HookDecideOrdinary(p, msg, tag);
 }
