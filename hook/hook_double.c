@@ -2,14 +2,14 @@
  *
  * The system pairs presses into double clicks before the hook is called,
  * and it may count a press the hook swallowed as the last click.  So a
- * synthesised press can arrive as a double click already (paired with the
- * user's swallowed press of a Middle then Left chord), or arrive single where
- * the application needed the double click (a Left then Right chord, whose
- * swallowed secondary press broke the pairing with the user's primary one).
- * The click workers send enough presses for either system; these rules pass
- * the ones the application needs and swallow the rest, so that every gesture
- * gives it exactly one double click and no press after it.  Nothing here
- * waits: each message is decided as it comes. */
+ * synthesised press can arrive single where the application needed the
+ * double click (a Left then Right chord, whose swallowed secondary press
+ * broke the pairing with the user's primary one), or as a double click
+ * already where it was meant as the first click (paired with an earlier
+ * click the system kept).  The click workers send enough presses for either
+ * system; these rules pass the ones the application needs and swallow the
+ * rest, so that every gesture gives it exactly one double click and no press
+ * after it.  Nothing here waits: each message is decided as it comes. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
