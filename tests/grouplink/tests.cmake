@@ -28,6 +28,7 @@ add_test(NAME grouplink.dll_layout
 
 pivara_wine_test(grouplink.wine.library ${CMAKE_CURRENT_LIST_DIR}/wine_library.sh)
 pivara_wine_test(grouplink.wine.explorer ${CMAKE_CURRENT_LIST_DIR}/wine_explorer.sh)
+pivara_wine_test(grouplink.wine.dist ${CMAKE_CURRENT_LIST_DIR}/wine_dist.sh)
 foreach(version win95 nt40 nt351)
   pivara_wine_test(grouplink.wine.group_${version} ${CMAKE_CURRENT_LIST_DIR}/wine_group_${version}.sh)
 endforeach()
