@@ -3,7 +3,7 @@
 # brings the disk prompt (Continue with another folder goes on; Cancel,
 # confirmed, fails the run); a missing file elsewhere is retried from the
 # start folder, then reported, or passed over when silent; a read-only file
-# in the way; a script needing more space than the disk has.  Failed runs
+# in the way; a disk the script does not list; a script needing more space than the disk has.  Failed runs
 # end with 0 and leave what was there before.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
@@ -110,6 +110,26 @@ pv_eq "read-only: the file in the way is unchanged" old "$(cat "$INST_DEST/TWO.D
 [ "$(id -u)" = 0 ] && chattr -i "$INST_DEST/TWO.DAT"
 chmod u+w "$INST_DEST/TWO.DAT"
 kept "read-only"
+
+# A file on a disk the script does not list.
+inst_case bad-disk
+inst_file ONE.DAT
+inst_script <<EOF2
+[setup]
+"PACKAGENAME" "Copies"
+[disks]
+"1" "" "Disk 1"
+[WinNT4apps]
+"9" "R" "0" "" "ONE.DAT" "ONE.DAT" "" "" "" "1"
+[WinNT4directories]
+"1" "C:\\PivTest\\"
+"2" "$PV_TEST-bad-disk"
+EOF2
+inst_start
+ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+inst_box_is "unknown disk: BAD INF FILE!" "BAD INF FILE!" 1
+inst_failure_ends Copies
+pv_check "unknown disk: nothing copied" test ! -e "$INST_DEST/ONE.DAT"
 
 # Fifty files of 2 GB each: more than any disk here has (Windows 95 reports
 # at most 2 GB free).
