@@ -3,7 +3,8 @@
 # Builds INSTALL.EXE (build/bench-ARCH, or $PIVARA_BUILD/bench-ARCH, or the
 # tree named by $PIVARA_BENCH_TREE), starts Wine on a virtual display and,
 # in the same run, alternately copies 50 files of 2 MB into the Wine drive
-# with a silent INSTALL.EXE and with cp.  A copy's time runs from the birth
+# with a silent INSTALL.EXE, with a plain CopyFileA loop (the floor any
+# installer calling CopyFileA under Wine has) and with cp.  A copy's time runs from the birth
 # of its first file to the last change of its last one, read from the
 # files themselves, so neither Wine's start nor the installer's fixed pauses
 # count.  Reports the median times, the throughputs and their ratio
@@ -27,6 +28,13 @@ if [ ! -f "$tree/CMakeCache.txt" ]; then
 fi
 cmake --build "$tree" --target install_exe >"$tree.build.log" 2>&1 ||
     { tail -n 40 "$tree.build.log"; exit 1; }
+case $(file -b "$tree/bin/INSTALL.EXE") in
+    PE32+*) arch=x86_64 ;;
+    *) arch=i686 ;;
+esac
+# The floor: CopyFileA in a plain loop, built like the tree's programs.
+loop=$tree/install_copyloop.exe
+"$arch-w64-mingw32-gcc" -O2 -s -static -o "$loop" "$root/bench/install_copyloop.c" || exit 1
 
 bash "$root/tests/wine/harness.sh" start "$run" || exit 1
 trap 'bash "$root/tests/wine/harness.sh" stop "$run"' EXIT
@@ -68,6 +76,14 @@ install_once() {
     span "$c/Bench/inst"
 }
 
+loop_once() {
+    rm -rf "$c/Bench/loop"
+    mkdir -p "$c/Bench/loop"
+    (cd "$src" && wine "$loop" . 'C:\Bench\loop' F*.BIN </dev/null >/dev/null 2>>"$run/wine-stderr.log") ||
+        { echo "CopyFileA loop failed" >&2; return 1; }
+    span "$c/Bench/loop"
+}
+
 cp_once() {
     rm -rf "$c/Bench/cp"
     mkdir -p "$c/Bench/cp"
@@ -79,23 +95,24 @@ median() { sort -n | awk '{ a[NR] = $1 } END { if (NR % 2) print a[(NR + 1) / 2]
 
 # One warm-up of each, then alternate the measured runs.
 install_once >/dev/null || exit 1
+loop_once >/dev/null || exit 1
 cp_once >/dev/null
-inst_times="" cp_times=""
+inst_times="" loop_times="" cp_times=""
 for _ in $(seq 1 "$runs"); do
     t=$(install_once) || exit 1
     inst_times+="$t"$'\n'
+    t=$(loop_once) || exit 1
+    loop_times+="$t"$'\n'
     cp_times+="$(cp_once)"$'\n'
 done
 inst=$(median <<<"${inst_times%$'\n'}")
+loopm=$(median <<<"${loop_times%$'\n'}")
 cpm=$(median <<<"${cp_times%$'\n'}")
 total=$((files * mb))
-case $(file -b "$tree/bin/INSTALL.EXE") in
-    PE32+*) arch=x86_64 ;;
-    *) arch=i686 ;;
-esac
 echo "$arch build, $files files of $mb MB, $runs runs each"
 echo "INSTALL.EXE: $(tr '\n' ' ' <<<"$inst_times")-> median ${inst} s"
+echo "CopyFileA:   $(tr '\n' ' ' <<<"$loop_times")-> median ${loopm} s"
 echo "cp:          $(tr '\n' ' ' <<<"$cp_times")-> median ${cpm} s"
-awk -v i="$inst" -v c="$cpm" -v mb="$total" 'BEGIN {
-    printf "throughput: INSTALL.EXE %.0f MB/s, cp %.0f MB/s, ratio %.2f (target: at least 0.90)\n",
-        mb / i, mb / c, c / i }'
+awk -v i="$inst" -v l="$loopm" -v c="$cpm" -v mb="$total" 'BEGIN {
+    printf "throughput: INSTALL.EXE %.0f MB/s, CopyFileA loop %.0f MB/s, cp %.0f MB/s\n", mb / i, mb / l, mb / c
+    printf "INSTALL.EXE against cp: %.2f (target: at least 0.90); against the CopyFileA loop: %.2f\n", c / i, l / i }'
