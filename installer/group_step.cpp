@@ -14,6 +14,7 @@
 struct GroupState {
     GroupWalk walk;
     HWND gauge;
+    int left;       /* the user left the step: nothing more is sent */
     GroupHost host;
     char systemDir[MAX_PATH];
     char windowsDir[MAX_PATH];
@@ -60,18 +61,23 @@ int HostAskName(void *, GroupEntry *group)
     if (Script.silent)
         return 1;
     UINT id = group->kind == 'S' ? IDD_STARTUP_NAME : IDD_GROUP_NAME;
-    return DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(id), Install.mainWindow,
-                           GroupNameProc, (LPARAM)group) == 1;
+    int accepted = DialogBoxParamA(Install.instance, MAKEINTRESOURCEA(id), Install.mainWindow,
+                                   GroupNameProc, (LPARAM)group) == 1;
+    /* The group dialog stays usable while a name is asked: it may have
+     * been left meanwhile. */
+    return accepted && !Group.left;
 }
 
 void HostConnect(void *)
 {
-    ConnectToProgmanA();
+    if (!Group.left)
+        ConnectToProgmanA();
 }
 
 void HostSend(void *, const char *command)
 {
-    ProgmanExecuteStringA(command);
+    if (!Group.left)
+        ProgmanExecuteStringA(command);
 }
 
 void HostProgress(void *, int processed)
@@ -112,6 +118,8 @@ void Pump(HWND dialog)
 
 void ItemNext(HWND dialog)
 {
+    if (Group.left)
+        return;
     if (NextGroupItem(&Group.walk, &Script, &Group.host)) {
         const GroupEntry *group = &Script.groups[Group.walk.group];
         if (!Script.silent) {
@@ -124,6 +132,8 @@ void ItemNext(HWND dialog)
         SetGauge(GGM_SETPOS, Group.walk.processed);
         Pump(dialog);
     }
+    if (Group.left)
+        return;
     if (GroupWalkFinished(&Group.walk)) {
         CloseProgramManagerLink();
         PostMessageA(dialog, WM_COMMAND, IDOK, 0);
@@ -141,6 +151,7 @@ INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
             Group.gauge = GetDlgItem(dialog, IDC_GAUGE);
         }
         GroupWalkStart(&Group.walk, &Script);
+        Group.left = 0;
         if (Script.silent) {
             Next(dialog);
         } else {
@@ -159,8 +170,9 @@ INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
             EndDialog(dialog, 1);
             return TRUE;
         case IDCANCEL:
-            if (ConfirmExit(dialog)) {
+            if (!Group.left && ConfirmExit(dialog)) {
                 CloseProgramManagerLink();
+                Group.left = 1;
                 EndDialog(dialog, 0);
             }
             return TRUE;

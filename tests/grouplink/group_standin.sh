@@ -62,7 +62,8 @@ startup_group() {
         "[AddItem($(line "$INST_DEST_W" PROG.EXE /Hide 0), Prog)]"
 }
 
-# run_case NAME SILENT ANSWERS EXPECTED: one installation; ANSWERS is a
+# run_case NAME MODE ANSWERS EXPECTED: one installation, MODE 1 silent, 0
+# answered, "left" answered and left (ends as failed); ANSWERS is a
 # function that answers the dialogs, EXPECTED one that prints the commands.
 run_case() {
     local name=$1 silent=$2 answers=$3 expected
@@ -70,10 +71,14 @@ run_case() {
     expected=$($4)
     inst_file PROG.EXE
     inst_file HELP.TXT
-    script "$silent" | inst_script
+    script "$([ "$silent" = 1 ] && echo 1 || echo 0)" | inst_script
     gl_standin "group-$GL_VERSION-$name"
     inst_start
-    if [ "$silent" = 0 ]; then
+    if [ "$silent" = left ]; then
+        ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+        $answers
+        inst_failure_ends "Group Test"
+    elif [ "$silent" = 0 ]; then
         ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
         $answers
         inst_complete_ends "Group Test"
@@ -106,15 +111,28 @@ declined_answers() {
     pv_check "Startup entry cancelled" ctlq answer startup StartUp - 2 30
 }
 
+# The group dialog left (Esc, confirmed) while the D group's name is asked:
+# what was sent stays, the close command follows, and nothing after it,
+# even when the name asked meanwhile is then given.
+left_answers() {
+    pv_check "first group accepted" ctlq answer group "Pivara Test" - 1 30
+    pv_check "second name asked" ctlq answer group "Pivara Old" - 0 30
+    pv_check "Esc in the group dialog" ctlq leave 10
+    inst_box_is "leaving is confirmed first" "Do you Really Want to exit Install?" 6
+    pv_check "the name dialog then continued" ctlq answer group "Pivara Old" - 1 30
+}
+
 silent_commands() {
     first_group "Pivara Test"; delete_group "Pivara Old"; startup_group StartUp; echo "[ExitProgman(1)]"
 }
 edited_commands() { first_group "Pivara Edited"; startup_group StartUp; echo "[ExitProgman(1)]"; }
 declined_commands() { delete_group "Pivara Old"; echo "[ExitProgman(1)]"; }
+left_commands() { first_group "Pivara Test"; echo "[ExitProgman(1)]"; }
 
 run_case silent 1 no_answers silent_commands
 run_case "edited names" 0 edited_answers edited_commands
 run_case "declined names" 0 declined_answers declined_commands
+[ "$GL_VERSION" = nt40 ] && run_case left left left_answers left_commands
 
 restore_version
 pv_finish

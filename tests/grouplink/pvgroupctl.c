@@ -3,9 +3,11 @@
  * waits up to SECS seconds for a name dialog of KIND ("group" for 127,
  * "startup" for 128) whose edit control holds NAME, prints its title, puts
  * NEWNAME into the edit (none when NEWNAME is "-"), then clicks BUTTON
- * (1 Continue, 2 Cancel).
+ * (1 Continue, 2 Cancel; 0 clicks nothing).
  *   pvgroupctl seen SECS
  * waits for the group dialog 124 and prints its title and its first line.
+ *   pvgroupctl leave SECS
+ * presses Esc in the group dialog 124 (a WM_COMMAND IDCANCEL).
  *   pvgroupctl close TITLE
  * closes every window titled TITLE (the folder windows Wine's shell opens
  * for the groups it creates).
@@ -90,7 +92,15 @@ int main(int argc, char **argv)
         printf("%s\n", title);
         if (strcmp(argv[4], "-"))
             SendDlgItemMessageA(dialog, IDC_EDIT, WM_SETTEXT, 0, (LPARAM)argv[4]);
-        PostMessageA(GetDlgItem(dialog, atoi(argv[5])), BM_CLICK, 0, 0);
+        if (atoi(argv[5]))
+            PostMessageA(GetDlgItem(dialog, atoi(argv[5])), BM_CLICK, 0, 0);
+        return 0;
+    }
+    if (argc == 3 && strcmp(argv[1], "leave") == 0) {
+        dialog = WaitFor("Now creating Program Group", NULL, atoi(argv[2]));
+        if (!dialog)
+            return 1;
+        PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return 0;
     }
     if (argc == 3 && strcmp(argv[1], "seen") == 0) {
@@ -105,6 +115,6 @@ int main(int argc, char **argv)
         EnumWindows(CloseTitled, (LPARAM)argv[2]);
         return 0;
     }
-    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | close TITLE\n");
+    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | leave SECS | close TITLE\n");
     return 2;
 }
