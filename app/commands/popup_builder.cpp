@@ -78,7 +78,9 @@ static void builder_ok(HWND hwnd, int nested)
                                      builder_checked(hwnd, IDC_BLD_MINIMIZE), c->ShowMode);
     if (!nested)
         CurrentPopupEntry.Nested = builder_checked(hwnd, IDC_BLD_POPUP) ? 1 : 0;
-    SaveSettings(builder_item(nested));
+    unsigned item = builder_item(nested);
+    if (item)
+        SaveSettings(item);
     EndDialog(hwnd, 1);
 }
 

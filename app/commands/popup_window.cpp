@@ -72,6 +72,13 @@ static void popup_show_enter_command(HWND hwnd)
 
 static void popup_init(HWND hwnd, int nested)
 {
+    /* A nested window needs the top-level entry it belongs to; IDM_POPUP2
+     * may come from another process before any entry was pressed.  Then it
+     * closes at once, having loaded nothing. */
+    if (nested && (CurrentPopupNumber < 1 || CurrentPopupNumber > POPUP_ENTRIES)) {
+        EndDialog(hwnd, 1);
+        return;
+    }
     if (nested)
         PopupCopyText(TitleOverride, sizeof(TitleOverride), CurrentPopupEntry.Cmd.Name,
                       sizeof(CurrentPopupEntry.Cmd.Name));

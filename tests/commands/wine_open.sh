@@ -25,6 +25,14 @@ opens() {
 }
 front() { dlg front "$CM_POPUP" >/dev/null; }
 
+# A nested window asked for before any entry opened one has no entries to
+# show: it closes at once and stores nothing.
+stored=$(cm_all_values)
+app_ctl post 365 >/dev/null
+app_ctl menu >/dev/null  # answered after the request
+pv_check "IDM_POPUP2 with no entry pressed leaves no window" cm_gone "$CM_POPUP"
+pv_eq "and stores nothing" "$stored" "$(cm_all_values)"
+
 # ---- The ways in ----
 hk_start_notepad || pv_finish
 read -r x y <<<"$(hk_char_point 14)"
