@@ -26,34 +26,15 @@ void BadInf(void)
         ShowMessage(GetFocus(), IDS_BAD_INF);
 }
 
-/* Dispatches everything queued for the dialog, or, when ending it, drops
- * its commands and still serves the rest (paints, timers). */
-void Pump(HWND dialog, int dropCommands)
-{
-    MSG msg;
-    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
-        if (dropCommands && msg.message == WM_COMMAND)
-            continue;
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
-}
-
 void Fail(HWND dialog)
 {
-    Pump(dialog, 1);
+    WalkDialogPump(dialog, 1);
     EndDialog(dialog, 0);
 }
 
 void Next(HWND dialog)
 {
     PostMessageA(dialog, WM_COMMAND, ID_COPY_NEXT, 0);
-}
-
-void SetGauge(WPARAM command, int value)
-{
-    if (!Script.silent)
-        PostMessageA(Copy.gauge, WM_COMMAND, command, value);
 }
 
 /* Makes a text the disk's path: 1, or 0 when there is no such disk (after
@@ -176,8 +157,8 @@ void CopyNext(HWND dialog)
         }
         Copy.retry = 0;
         ++Copy.copied;
-        SetGauge(GGM_SETPOS, Copy.copied);
-        Pump(dialog, 0);
+        WalkGauge(Copy.gauge, GGM_SETPOS, Copy.copied);
+        WalkDialogPump(dialog, 0);
     }
     ++Copy.index;
     PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : IDOK, 0);
@@ -187,22 +168,11 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
 {
     switch (msg) {
     case WM_INITDIALOG:
-        if (!Script.silent) {
-            CentreDialog(dialog);
-            Copy.gauge = GetDlgItem(dialog, IDC_GAUGE);
-        }
         Copy.index = Copy.copied = Copy.retry = 0;
-        if (Script.silent) {
-            Next(dialog);
-        } else {
-            SetGauge(GGM_SETRANGE, CountCopyEntries(&Script));
-            SetGauge(GGM_SETPOS, 0);
-            SetTimer(dialog, 1, 1500, NULL);
-        }
+        Copy.gauge = WalkDialogStart(dialog, CountCopyEntries(&Script), ID_COPY_NEXT);
         return FALSE;
     case WM_TIMER:
-        KillTimer(dialog, 1);
-        Next(dialog);
+        WalkDialogTimer(dialog, ID_COPY_NEXT);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {

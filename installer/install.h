@@ -36,6 +36,20 @@ void InitEditDialog(HWND dialog, const char *text);
  * goes to control 1 and 0. */
 int ConfirmExit(HWND dialog);
 
+/* The copy and group dialogs walk the tables one posted command at a time.
+ * WalkDialogStart: unless silent, centres the dialog, takes its gauge 113
+ * (returned; none when silent), posts the range and position 0 to it and
+ * posts command after 1.5 s (timer 1, which WalkDialogTimer answers); when
+ * silent posts command at once. */
+HWND WalkDialogStart(HWND dialog, int range, UINT command);
+void WalkDialogTimer(HWND dialog, UINT command);
+/* Posts a gauge command unless silent or there is no gauge. */
+void WalkGauge(HWND gauge, WPARAM command, int value);
+/* Dispatches everything queued for the dialog; with dropCommands, as the
+ * dialog ends, its WM_COMMAND messages are dropped and the rest (paints,
+ * timers) still served. */
+void WalkDialogPump(HWND dialog, int dropCommands);
+
 /* Platform tests on a fresh GetVersionExA. */
 BOOL IsWindows95(void);
 BOOL IsWindowsNT4(void);

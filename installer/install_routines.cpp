@@ -41,6 +41,43 @@ int ConfirmExit(HWND dialog)
     return 0;
 }
 
+HWND WalkDialogStart(HWND dialog, int range, UINT command)
+{
+    if (Script.silent) {
+        PostMessageA(dialog, WM_COMMAND, command, 0);
+        return NULL;
+    }
+    CentreDialog(dialog);
+    HWND gauge = GetDlgItem(dialog, IDC_GAUGE);
+    WalkGauge(gauge, GGM_SETRANGE, range);
+    WalkGauge(gauge, GGM_SETPOS, 0);
+    SetTimer(dialog, 1, 1500, NULL);
+    return gauge;
+}
+
+void WalkDialogTimer(HWND dialog, UINT command)
+{
+    KillTimer(dialog, 1);
+    PostMessageA(dialog, WM_COMMAND, command, 0);
+}
+
+void WalkGauge(HWND gauge, WPARAM command, int value)
+{
+    if (!Script.silent && gauge)
+        PostMessageA(gauge, WM_COMMAND, command, value);
+}
+
+void WalkDialogPump(HWND dialog, int dropCommands)
+{
+    MSG msg;
+    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
+        if (dropCommands && msg.message == WM_COMMAND)
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+    }
+}
+
 static OSVERSIONINFOA InstallVersion(void)
 {
     OSVERSIONINFOA v;
