@@ -24,13 +24,16 @@ static FILE *Log;
 static HCONV Conversations[MAX_CONVERSATIONS];
 static int ConversationCount;
 
-static int ConversationNumber(HCONV conv, int add)
+/* The number of a conversation; a new one for each confirmed connect, as
+ * a closed conversation's handle may come again. */
+static int ConversationNumber(HCONV conv, int connect)
 {
     int i;
-    for (i = 0; i < ConversationCount; i++)
-        if (Conversations[i] == conv)
-            return i + 1;
-    if (add && ConversationCount < MAX_CONVERSATIONS) {
+    if (!connect)
+        for (i = ConversationCount - 1; i >= 0; i--)
+            if (Conversations[i] == conv)
+                return i + 1;
+    if (ConversationCount < MAX_CONVERSATIONS) {
         Conversations[ConversationCount++] = conv;
         return ConversationCount;
     }
@@ -56,7 +59,7 @@ static void LogExecute(HCONV conv, HDDEDATA data)
             text[n++] = (char)bytes[i];
     }
     text[n] = 0;
-    fprintf(Log, "execute %d %lu %s\n", ConversationNumber(conv, 1), (unsigned long)size, text);
+    fprintf(Log, "execute %d %lu %s\n", ConversationNumber(conv, 0), (unsigned long)size, text);
     fflush(Log);
 }
 
@@ -72,7 +75,7 @@ static HDDEDATA CALLBACK StandInCallback(UINT type, UINT format, HCONV conv, HSZ
         fflush(Log);
         return 0;
     case XTYP_DISCONNECT:
-        fprintf(Log, "disconnect %d\n", ConversationNumber(conv, 1));
+        fprintf(Log, "disconnect %d\n", ConversationNumber(conv, 0));
         fflush(Log);
         return 0;
     case XTYP_EXECUTE:
