@@ -6,7 +6,8 @@
  *   title KIND              prints the dialog's title
  *   set KIND ID TEXT        puts TEXT into a control (WM_SETTEXT)
  *   click KIND ID           clicks a button (BM_CLICK)
- *   escape KIND             presses Esc in the dialog
+ *   escape KIND [SECS]      presses Esc in the dialog, as soon as it shows
+ *                           when SECS is given
  *   gauge                   prints the copy gauge's "range pos width height
  *                           backcolour barcolour" and its client size "w h"
  *   focus KIND              prints the id of the control with the focus
@@ -268,6 +269,8 @@ int main(int argc, char **argv)
     }
     if (!strcmp(cmd, "gauge"))
         kind = "copy";
+    if (!strcmp(cmd, "escape") && argc > 3)
+        Wait(kind, atoi(argv[3]), 1);
     if (!strcmp(cmd, "controls")) {
         Wait(kind, 20, 1);
         return argc > 4 ? Controls(kind, argv[3], atoi(argv[4])) : 2;

@@ -67,4 +67,19 @@ inst_box_is "Cancel asks to confirm" "Do you Really Want to exit Install?" 6
 inst_failure_ends Stopped
 unchanged "notice, then Cancel"
 
+# Esc while the loading dialog waits its half second: the script is never
+# read past its settings, so there is nothing to install.
+stop_case escape 0 WinNT4readme "README.TXT"
+escaper=$PIVARA_RUN/escape.$$.out
+wine "$PIVARA_BIN/ist_ctl.exe" escape loading 20 </dev/null >"$escaper" 2>/dev/null &
+esc_pid=$!
+sleep 0.5 # let it start polling before the dialog can appear
+inst_start
+wait "$esc_pid"
+pv_eq "Esc pressed in the loading dialog" 0 "$?"
+pv_check "Esc in loading: no destination dialog" inst_no_window 3 dest
+inst_failure_ends Stopped
+pv_check "Esc in loading: first command not run (the script was not read)" test ! -e "$INST_SRC/first.txt"
+pv_eq "Esc in loading: the older copy is untouched" old "$(cat "$INST_DEST/PROG.EXE")"
+
 pv_finish
