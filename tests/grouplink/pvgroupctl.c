@@ -8,9 +8,9 @@
  * waits for the group dialog 124 and prints its title and its first line.
  *   pvgroupctl leave SECS
  * presses Esc in the group dialog 124 (a WM_COMMAND IDCANCEL).
- *   pvgroupctl close TITLE
- * closes every window titled TITLE (the folder windows Wine's shell opens
- * for the groups it creates).
+ *   pvgroupctl close TITLE SECS
+ * waits up to SECS seconds for a window titled TITLE (the folder windows
+ * Wine's shell opens for the groups it creates), then closes every one.
  * Exit code 1 when no such dialog came. */
 #include <windows.h>
 #include <stdio.h>
@@ -69,12 +69,29 @@ static HWND WaitFor(const char *line, const char *name, int seconds)
     }
 }
 
-static BOOL CALLBACK CloseTitled(HWND w, LPARAM lParam)
+struct Titled {
+    const char *title;
+    int close;
+    int count;
+};
+
+static BOOL CALLBACK FindTitled(HWND w, LPARAM lParam)
 {
+    struct Titled *t = (struct Titled *)lParam;
     char title[256];
-    if (GetWindowTextA(w, title, sizeof title) && strcmp(title, (const char *)lParam) == 0)
-        PostMessageA(w, WM_CLOSE, 0, 0);
+    if (IsWindowVisible(w) && GetWindowTextA(w, title, sizeof title) && strcmp(title, t->title) == 0) {
+        ++t->count;
+        if (t->close)
+            PostMessageA(w, WM_CLOSE, 0, 0);
+    }
     return TRUE;
+}
+
+static int CountTitled(const char *title, int close)
+{
+    struct Titled t = { title, close, 0 };
+    EnumWindows(FindTitled, (LPARAM)&t);
+    return t.count;
 }
 
 int main(int argc, char **argv)
@@ -111,10 +128,21 @@ int main(int argc, char **argv)
         printf("%s\n", title);
         return 0;
     }
-    if (argc == 3 && strcmp(argv[1], "close") == 0) {
-        EnumWindows(CloseTitled, (LPARAM)argv[2]);
+    if (argc == 4 && strcmp(argv[1], "close") == 0) {
+        DWORD end = GetTickCount() + (DWORD)atoi(argv[3]) * 1000;
+        while (!CountTitled(argv[2], 0)) {
+            if ((LONG)(GetTickCount() - end) >= 0)
+                return 1;
+            Sleep(30);
+        }
+        CountTitled(argv[2], 1);
+        while (CountTitled(argv[2], 0)) {
+            if ((LONG)(GetTickCount() - end) >= 0)
+                return 1;
+            Sleep(30);
+        }
         return 0;
     }
-    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | leave SECS | close TITLE\n");
+    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | leave SECS | close TITLE SECS\n");
     return 2;
 }

@@ -16,8 +16,6 @@ group_link="$programs/Pivara/Pivara.lnk"
 startup_link="$programs/StartUp/Pivara.lnk"
 
 clean() {
-    pv_run "$PIVARA_BIN/pvgroupctl.exe" close Pivara >/dev/null
-    pv_run "$PIVARA_BIN/pvgroupctl.exe" close StartUp >/dev/null
     rm -rf "$dest" "${programs:?}/Pivara" "$startup_link" "$PIVARA_RUN/dist-src"
 }
 trap 'clean; pv_cleanup' EXIT
@@ -61,5 +59,9 @@ xdotool mousemove "$x" "$y" click 2
 pv_check "a middle click selects the word" pv_wait 10 hk_sel_starts_at 12
 app_stop
 pv_eq "Pivara ends with 0" 0 "$PV_RC"
+# Wine's shell opens a folder window for each group it creates.
+for title in Pivara StartUp; do
+    pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_BIN/pvgroupctl.exe" close $title 10
+done
 
 pv_finish

@@ -42,7 +42,7 @@ pv_check "the item runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/$group/Prog Item.lnk"
 pv_check "the Startup entry runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/StartUp/Prog Start $$.lnk"
-pv_run "$PIVARA_BIN/pvgroupctl.exe" close "$group"
-pv_run "$PIVARA_BIN/pvgroupctl.exe" close StartUp
+pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_BIN/pvgroupctl.exe" close "$group" 10
+pv_check "and of the StartUp group" pv_run "$PIVARA_BIN/pvgroupctl.exe" close StartUp 10
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 pv_finish
