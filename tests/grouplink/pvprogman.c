@@ -10,7 +10,9 @@
  * Wine's desktop process serves "Progman" too; a client talks to the
  * first server that answers its broadcast, in window order, so the
  * stand-in puts its hidden DDE windows above every other window.
- *   pvprogman LOGFILE */
+ *   pvprogman LOGFILE [unicode]
+ * "unicode" makes the stand-in a Unicode DDEML instance, which receives
+ * execute commands as UTF-16. */
 #include <windows.h>
 #include <ddeml.h>
 #include <stdio.h>
@@ -95,15 +97,21 @@ static BOOL CALLBACK RaiseWindow(HWND window, LPARAM unused)
 int main(int argc, char **argv)
 {
     MSG msg;
+    UINT initialized;
     if (argc < 2) {
-        fprintf(stderr, "usage: pvprogman LOGFILE\n");
+        fprintf(stderr, "usage: pvprogman LOGFILE [unicode]\n");
         return 2;
     }
     Log = fopen(argv[1], "wb");
     if (Log == NULL)
         return 2;
-    if (DdeInitializeA(&Instance, StandInCallback, APPCLASS_STANDARD | CBF_SKIP_REGISTRATIONS |
-                       CBF_SKIP_UNREGISTRATIONS, 0) != DMLERR_NO_ERROR)
+    if (argc > 2 && strcmp(argv[2], "unicode") == 0)
+        initialized = DdeInitializeW(&Instance, StandInCallback, APPCLASS_STANDARD |
+                                     CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0);
+    else
+        initialized = DdeInitializeA(&Instance, StandInCallback, APPCLASS_STANDARD |
+                                     CBF_SKIP_REGISTRATIONS | CBF_SKIP_UNREGISTRATIONS, 0);
+    if (initialized != DMLERR_NO_ERROR)
         return 1;
     ServiceName = DdeCreateStringHandleA(Instance, "Progman", CP_WINANSI);
     if (DdeNameService(Instance, ServiceName, 0, DNS_REGISTER) == 0)

@@ -6,10 +6,11 @@
 
 call() { pv_run "$PIVARA_BIN/pvlinkcall.exe" "$@" | tr '\n' '|'; }
 
-# Runs the calls against a fresh stand-in; waits for the record's last line.
+# Runs the calls against a fresh stand-in (a Unicode one with
+# STANDIN=unicode); waits for the record's last line.
 scenario() {
     local name=$1 last=$2; shift 2
-    gl_standin "library-$name"
+    gl_standin "library-$name" ${STANDIN:-}
     RESULTS=$(call "$@")
     gl_wait_line 10 "$last" || pv_log "no [$last] in the record of $name"
     RECORD=$(gl_record | tr '\n' '|')
@@ -33,6 +34,14 @@ pv_eq "connect, disconnect, connect: results" \
     "connectA 1|execA=[One] 1|disconnect 1|connectW 1|execW=[Two] 1|disconnect 1|" "$RESULTS"
 pv_eq "connect, disconnect, connect: a new conversation" \
     "connect 1|execute 1 6 [One]|disconnect 1|connect 2|execute 2 6 [Two]|disconnect 2|" "$RECORD"
+
+# A Unicode server gets the commands as they were sent: a wide command
+# with its terminating zero, (5 + 1) x 2 bytes; an ANSI one widened.
+STANDIN=unicode scenario wide "disconnect 1" connectW 'execW=[Two]' 'execA=[One]' disconnect
+pv_eq "wide command to a Unicode server: results" \
+    "connectW 1|execW=[Two] 1|execA=[One] 1|disconnect 1|" "$RESULTS"
+pv_eq "wide command to a Unicode server: its length" \
+    "connect 1|execute 1 12 W:[Two]|execute 1 12 W:[One]|disconnect 1|" "$RECORD"
 
 # Thread 1 ends its conversation while thread 2 goes on with its own.
 scenario threads "disconnect 2" 1:connectA 2:connectA '1:execA=[T1a]' '2:execA=[T2a]' \
