@@ -10,6 +10,17 @@ if(NOT PIVARA_WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/group_walk_test.cpp)
   target_link_libraries(group_tests PRIVATE install_core GTest::gtest GTest::gtest_main)
   gtest_discover_tests(group_tests TEST_PREFIX grouplink. DISCOVERY_TIMEOUT 30)
+
+  # Random tables, answers and names: the walk always ends, no overrun.
+  if(PIVARA_FUZZ)
+    add_executable(group_walk_fuzz ${CMAKE_CURRENT_LIST_DIR}/group_walk_fuzz.cpp
+      ${CMAKE_SOURCE_DIR}/installer/group_walk.cpp ${CMAKE_SOURCE_DIR}/installer/group_commands.cpp)
+    target_include_directories(group_walk_fuzz PRIVATE ${CMAKE_SOURCE_DIR}/installer)
+    target_compile_options(group_walk_fuzz PRIVATE -fsanitize=fuzzer)
+    target_link_options(group_walk_fuzz PRIVATE -fsanitize=fuzzer)
+    add_test(NAME grouplink.walk_fuzz COMMAND group_walk_fuzz -runs=30000 -max_len=8192 -seed=1)
+    set_tests_properties(grouplink.walk_fuzz PROPERTIES TIMEOUT 300)
+  endif()
   return()
 endif()
 
