@@ -2,8 +2,7 @@
 # OpenSingleDialog keeps one window per dialog class: a system command whose
 # class already has a window brings that window forward.  Setup and chord
 # setup share "PivaraSetup"; the popup windows, Command Panel and a restore
-# attempt share "PivaraPopup".  With no window of the class, the dialogs that
-# are not part of the program yet open nothing.
+# attempt share "PivaraPopup".
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 
@@ -16,7 +15,10 @@ for code in 300 370; do
     app_ctl post "$code" >/dev/null
 done
 app_ctl menu >/dev/null   # answered only after the commands before it
-pv_eq "commands of dialogs not built yet open no window" 0 "$(app_ctl dialogs)"
+pv_eq "IDM_SETUP opens the setup dialog, and IDM_CHORDS no second one of its class" 1 "$(app_ctl dialogs)"
+pv_run "$PIVARA_BIN/pvdlgdump.exe" click 'Pivara Setup' 2 >/dev/null
+no_dialogs() { [ "$(app_ctl dialogs)" = 0 ]; }
+pv_check "the setup dialog closes with Cancel" pv_wait 10 no_dialogs
 
 # standin NAME CLASS X Y: a window of that class in another process.
 standin() {
