@@ -99,8 +99,9 @@ no_answers() { :; }
 edited_answers() {
     pv_eq "dialog 127 shows the group's name, with the caption" "Group Setup" \
         "$(ctl answer group "Pivara Test" "Pivara Edited" 1 30)"
-    pv_eq "the group dialog with its gauge" "Group Setup" "$(ctl seen 10)"
-    pv_check "D group asked with 127, cancelled" ctlq answer group "Pivara Old" - 2 30
+    pv_check "D group asked with 127" ctlq answer group "Pivara Old" - 0 30
+    pv_eq "meanwhile the group dialog shows the group last filled" "Group Setup|Pivara Edited" "$(ctl seen 10)"
+    pv_check "D group's name cancelled" ctlq answer group "Pivara Old" - 2 30
     pv_eq "dialog 128 for the Startup group" "Group Setup" "$(ctl answer startup StartUp - 1 30)"
 }
 

@@ -5,7 +5,8 @@
  * NEWNAME into the edit (none when NEWNAME is "-"), then clicks BUTTON
  * (1 Continue, 2 Cancel; 0 clicks nothing).
  *   pvgroupctl seen SECS
- * waits for the group dialog 124 and prints its title and its first line.
+ * waits for the group dialog 124 and prints its title and, after a "|",
+ * the group name it shows.
  *   pvgroupctl leave SECS
  * presses Esc in the group dialog 124 (a WM_COMMAND IDCANCEL).
  *   pvgroupctl close TITLE SECS
@@ -19,6 +20,7 @@
 
 #define IDC_EDIT 111
 #define IDC_GAUGE 113
+#define IDC_CURRENT_NAME 118
 #define IDC_COPY_FILE 116
 
 struct Find {
@@ -96,7 +98,7 @@ static int CountTitled(const char *title, int close)
 
 int main(int argc, char **argv)
 {
-    char title[256];
+    char title[256], name[256];
     HWND dialog;
     if (argc == 7 && strcmp(argv[1], "answer") == 0) {
         const char *line = strcmp(argv[2], "startup") == 0
@@ -125,7 +127,8 @@ int main(int argc, char **argv)
         if (!dialog || !GetDlgItem(dialog, IDC_GAUGE))
             return 1;
         GetWindowTextA(dialog, title, sizeof title);
-        printf("%s\n", title);
+        GetDlgItemTextA(dialog, IDC_CURRENT_NAME, name, sizeof name);
+        printf("%s|%s\n", title, name);
         return 0;
     }
     if (argc == 4 && strcmp(argv[1], "close") == 0) {
