@@ -14,6 +14,7 @@ pv_run reg add 'HKCU\Software\Wine' /v Version /d "$GL_VERSION" /f >/dev/null
 
 ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@"; }
 ctlq() { ctl "$@" >/dev/null; }
+seen_is() { [ "$(ctl seen 1)" = "$1" ]; }
 
 # The script: the same sections for every family.
 script() { # SILENT
@@ -100,7 +101,10 @@ edited_answers() {
     pv_eq "dialog 127 shows the group's name, with the caption" "Group Setup" \
         "$(ctl answer group "Pivara Test" "Pivara Edited" 1 30)"
     pv_check "D group asked with 127" ctlq answer group "Pivara Old" - 0 30
-    pv_eq "meanwhile the group dialog shows the group last filled" "Group Setup|Pivara Edited" "$(ctl seen 10)"
+    # The gauge counts the four entries of the three groups, not the one
+    # whose letter names no group.
+    pv_check "meanwhile the group dialog shows the group last filled, two of four items" \
+        pv_wait 10 seen_is "Group Setup|Pivara Edited|4/2"
     pv_check "D group's name cancelled" ctlq answer group "Pivara Old" - 2 30
     pv_eq "dialog 128 for the Startup group" "Group Setup" "$(ctl answer startup StartUp - 1 30)"
 }
@@ -109,6 +113,9 @@ edited_answers() {
 declined_answers() {
     pv_check "group name emptied" ctlq answer group "Pivara Test" "" 1 30
     pv_check "D group accepted" ctlq answer group "Pivara Old" - 1 30
+    pv_check "Startup name asked" ctlq answer startup StartUp - 0 30
+    pv_check "the declined group's items count as handled: three of four" \
+        pv_wait 10 seen_is "Group Setup|Pivara Old|4/3"
     pv_check "Startup entry cancelled" ctlq answer startup StartUp - 2 30
 }
 

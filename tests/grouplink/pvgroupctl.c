@@ -5,8 +5,8 @@
  * NEWNAME into the edit (none when NEWNAME is "-"), then clicks BUTTON
  * (1 Continue, 2 Cancel; 0 clicks nothing).
  *   pvgroupctl seen SECS
- * waits for the group dialog 124 and prints its title and, after a "|",
- * the group name it shows.
+ * waits for the group dialog 124 and prints its title, the group name it
+ * shows and its gauge's "range/position", each after a "|".
  *   pvgroupctl leave SECS
  * presses Esc in the group dialog 124 (a WM_COMMAND IDCANCEL).
  *   pvgroupctl close TITLE SECS
@@ -128,7 +128,8 @@ int main(int argc, char **argv)
             return 1;
         GetWindowTextA(dialog, title, sizeof title);
         GetDlgItemTextA(dialog, IDC_CURRENT_NAME, name, sizeof name);
-        printf("%s|%s\n", title, name);
+        printf("%s|%s|%ld/%ld\n", title, name, (long)GetWindowLongA(GetDlgItem(dialog, IDC_GAUGE), 0),
+               (long)GetWindowLongA(GetDlgItem(dialog, IDC_GAUGE), 4));
         return 0;
     }
     if (argc == 4 && strcmp(argv[1], "close") == 0) {
