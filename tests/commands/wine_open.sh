@@ -58,6 +58,24 @@ opens "a double click on the minimised window" && cm_close_popup
 app_ctl restore >/dev/null
 opens "a restore attempt" && cm_close_popup
 
+# builder_help WHAT BUILDER SHOW_TEXT: Help and F1 open the builder help of
+# the builder's form; the builder stays open.
+BHELP='Pivara Command Builder help'
+builder_help() {
+    cm_click "$2" 1031
+    if pv_check "$1: Help opens the builder help" cm_wait "$BHELP"; then
+        pv_eq "$1: the help's show-mode text" "$3" "$(cm_text "$BHELP" 1240)"
+        dlg command "$BHELP" 1 >/dev/null
+        cm_gone "$BHELP"
+    fi
+    pv_check "$1 is in front again" pv_wait 10 dlg front "$2"
+    xdotool key F1
+    pv_check "$1: F1 opens the builder help" cm_wait "$BHELP"
+    dlg command "$BHELP" 1 >/dev/null
+    cm_gone "$BHELP"
+    pv_eq "$1 stays open" 1 "$(cm_count "$2")"
+}
+
 # ---- Templates, top-level window and builder ----
 # A program reads the Windows version once, when it starts.
 for row in ":Start &Menu" "win95:Start &Menu" "nt40:Start &Menu" "nt351:&Task List"; do
@@ -86,6 +104,7 @@ if pv_check "Edit of entry 7 opens its builder" cm_wait "$B7"; then
     cm_layout "top-level builder" 207 "$B7"
     pv_eq "nothing stored: Show selected" 1 "$(cm_checked "$B7" 1164)"
     cm_shot builder-top "$B7"
+    builder_help "top-level builder" "$B7" 'Show, Hide, Minimize, or Popup Command Window'
     cm_click "$B7" 2
     pv_check "Cancel closes the builder" cm_gone "$B7"
     pv_eq "the popup window stays open" 1 "$(cm_count "$CM_POPUP")"
@@ -113,6 +132,7 @@ if pv_check "Edit of nested entry 3 opens its builder" cm_wait "$B3"; then
     cm_layout "nested builder" 210 "$B3" 1001=Three 1002=three.exe 1003=/x '1194=C:\'
     pv_eq "stored Minimize is selected" 1 "$(cm_checked "$B3" 1166)"
     cm_shot builder-nested "$B3"
+    builder_help "nested builder" "$B3" 'Show, Hide, or Minimize:'
     cm_click "$B3" 2
     pv_check "Cancel closes the nested builder" cm_gone "$B3"
 fi
