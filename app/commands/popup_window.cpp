@@ -2,7 +2,6 @@
  * window (the Command Panel) and the nested window a top-level entry opens.
  * Sixteen entry buttons with their Edit buttons, the Enter Command box and
  * the predefined buttons. */
-
 #include "commands/commands.h"
 #include "commands/popup_rules.h"
 #include "config/info.h"
