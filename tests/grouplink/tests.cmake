@@ -30,6 +30,8 @@ pivara_test_program(pvprogman ${CMAKE_CURRENT_LIST_DIR}/pvprogman.c)
 target_link_libraries(pvprogman PRIVATE user32)
 pivara_test_program(pvlinkcall ${CMAKE_CURRENT_LIST_DIR}/pvlinkcall.c)
 target_link_libraries(pvlinkcall PRIVATE grouplink user32)
+pivara_test_program(pvlinklate ${CMAKE_CURRENT_LIST_DIR}/pvlinklate.c)
+target_link_libraries(pvlinklate PRIVATE user32)
 pivara_test_program(pvgroupctl ${CMAKE_CURRENT_LIST_DIR}/pvgroupctl.c)
 target_link_libraries(pvgroupctl PRIVATE user32)
 

@@ -53,6 +53,15 @@ pv_eq "two threads: each on its own conversation" \
     "connect 1|connect 2|execute 1 6 [T1a]|execute 2 6 [T2a]|disconnect 1|execute 2 6 [T2b]|disconnect 2|" \
     "$RECORD"
 
+# The library loaded while a thread already runs: that thread has no
+# record from an attach call, and still works.
+gl_standin library-late
+RESULTS=$(pv_run "$PIVARA_BIN/pvlinklate.exe" "$(gl_winpath "$PIVARA_BIN/GROUPLINK.DLL")" | tr '\n' '|')
+gl_wait_line 10 "disconnect 1" || pv_log "no [disconnect 1] in the record of late"
+pv_eq "loaded late: results on an earlier thread" "connect 1|execute 1|disconnect 1|" "$RESULTS"
+pv_eq "loaded late: the command arrives" "connect 1|execute 1 7 [Late]|disconnect 1|" "$(gl_record | tr '\n' '|')"
+gl_stop_standin
+
 # No server at all: a desktop of its own, whose shell service is closed
 # first (Wine's desktop process answers "Progman" in every desktop).
 RESULTS=$(pv_run explorer "/desktop=pvnoserver$$,320x200" "$(gl_winpath "$PIVARA_BIN/pvlinkcall.exe")" \
