@@ -16,6 +16,8 @@ ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@"; }
 ctlq() { ctl "$@" >/dev/null; }
 seen_is() { [ "$(ctl seen 1)" = "$1" ]; }
 
+# The first item's name and icon (long ones in the "long" case).
+ITEM1=Prog ICON1=
 # The script: the same sections for every family.
 script() { # SILENT
     printf '[setup]\n"PACKAGENAME" "Group Test"\n"CAPTIONNAME" "Group Setup"\n"SILENTMODE" "%s"\n' "$1"
@@ -23,7 +25,7 @@ script() { # SILENT
     for f in Win95 WinNT4 WinNT; do
         cat <<EOF2
 [${f}apps]
-"1" "RIA" "0" "" "PROG.EXE" "PROG.EXE" "Prog" "0" "" "1"
+"1" "RIA" "0" "" "PROG.EXE" "PROG.EXE" "$ITEM1" "0" "$ICON1" "1"
 "1" "IA" "0" "" "PROG.EXE" "PROG.EXE" "Prog Setup" "/Setup" "PROG.EXE" "0"
 "1" "RIB" "A" "" "HELP.TXT" "HELP.TXT" "Help" "" "" "1"
 "1" "ID" "0" "" "PROG.EXE" "PROG.EXE" "Nowhere" "" "" "0"
@@ -50,8 +52,8 @@ line() {
 
 # The commands of each group when accepted under NAME.
 first_group() {
-    printf '%s\n' "[CreateGroup($1,0)]" "[ReplaceItem(Prog)]" \
-        "[AddItem($(line "$INST_DEST_W" PROG.EXE "$INST_DEST_W" 1), Prog)]" \
+    printf '%s\n' "[CreateGroup($1,0)]" "[ReplaceItem($ITEM1)]" \
+        "[AddItem($(line "$INST_DEST_W" PROG.EXE "$INST_DEST_W" 1), $ITEM1${ICON1:+, $ICON1})]" \
         "[ReplaceItem(Prog Setup)]" "[AddItem($(line "$INST_DEST_W" PROG.EXE /Setup 0), Prog Setup, PROG.EXE)]"
 }
 delete_group() {
@@ -141,6 +143,12 @@ run_case silent 1 no_answers silent_commands
 run_case "edited names" 0 edited_answers edited_commands
 run_case "declined names" 0 declined_answers declined_commands
 [ "$GL_VERSION" = nt40 ] && run_case left left left_answers left_commands
+
+# Long names and folders: commands far beyond 260 characters arrive whole.
+x100=$(printf 'x%.0s' $(seq 1 100))
+ITEM1="Item $x100" ICON1="C:\\Icons\\$x100.ICO"
+run_case "long-$x100" 1 no_answers silent_commands
+ITEM1=Prog ICON1=
 
 restore_version
 pv_finish
