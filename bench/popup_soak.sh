@@ -94,7 +94,7 @@ done
 elapsed=$((SECONDS - start))
 after=$(settings)
 
-echo "popup soak ($arch): $cycles cycles in ${elapsed}s"
+echo "popup soak ($(basename "$tree"), Wine for $arch): $cycles cycles in ${elapsed}s"
 echo "  popup window not opened: $not_opened"
 echo "  hook seen installed while running: $hooked of $cycles"
 echo "  switch not handed over:  $not_handed"
