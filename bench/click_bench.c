@@ -8,7 +8,8 @@
  *       the same six events (middle press and release, primary press,
  *       release, press, release) are injected directly and the time runs
  *       until the last release arrives.  Prints one line a round:
- *       "hook USEC" / "floor USEC".  Then, in slow mode, the spacing of
+ *       "hook USEC FIRST GAP1 GAP2 GAP3" / "floor ..." (usec: in all, to
+ *       the first primary press, then between the four primary events).  Then, in slow mode, the spacing of
  *       the four synthesised events: "slow GAP1 GAP2 GAP3 DELAY" (usec,
  *       and the hook library's click delay in ms).
  *   click_bench moves COUNT [hook] GO DONE
@@ -150,7 +151,12 @@ static int Latency(int rounds)
         if (!PumpUntil(TwoUps, 2000)) {
             printf("%s lost\n", hooked ? "hook" : "floor");
         } else {
-            printf("%s %.0f\n", hooked ? "hook" : "floor", Usec(UpTimes[1].QuadPart - t0));
+            /* and where the time goes: to the first press, then the gaps */
+            printf("%s %.0f %.0f %.0f %.0f %.0f\n", hooked ? "hook" : "floor",
+                   Usec(UpTimes[1].QuadPart - t0), Usec(UpTimes[4].QuadPart - t0),
+                   Usec(UpTimes[0].QuadPart - UpTimes[4].QuadPart),
+                   Usec(UpTimes[5].QuadPart - UpTimes[0].QuadPart),
+                   Usec(UpTimes[1].QuadPart - UpTimes[5].QuadPart));
         }
         fflush(stdout);
         /* the next press must not make a double click with this one */

@@ -13,7 +13,7 @@
 #    server) per injected move, rounds alternating; the spread of the
 #    rounds is the noise.
 # ROUNDS (latency rounds, default 120), MOVES (moves a round, 20000) and
-# CPU_ROUNDS (rounds a setting, 5) change the sizes.
+# CPU_ROUNDS (rounds a setting, 5; 0 skips part 2) change the sizes.
 set -eu
 src=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$src/build/x86_64}
@@ -51,6 +51,13 @@ awk -v h="$hm" -v f="$fm" -v h10="$h10" -v h90="$h90" -v f10="$f10" -v f90="$f90
     printf "   hook - 3 ms = %d us: %.2f times the floor (target at most 2); spread p10..p90: hook %.2f..%.2f ms, floor %.2f..%.2f ms\n",
         h - 3000, (h - 3000) / f, h10 / 1000, h90 / 1000, f10 / 1000, f90 / 1000 }'
 echo "   lost clicks: $lost"
+for k in hook floor; do
+    awk -v k="$k" '$1 == k && $2 != "lost" { print $3 }' "$run/latency" >"$run/first"
+    awk -v k="$k" '$1 == k && $2 != "lost" { print $4 + $5 + $6 }' "$run/latency" >"$run/gaps"
+    read -r m1 _ <<<"$(stats "$run/first")"
+    read -r m2 _ <<<"$(stats "$run/gaps")"
+    printf '   %-5s median to the first primary press %6d us, then the three gaps together %6d us\n' "$k" "$m1" "$m2"
+done
 awk '$1 == "slow" && $2 != "lost" { d = $5 * 1000; for (i = 2; i <= 4; i++) { e = ($i - d) / d * 100; if (e < 0) e = -e; s += e; n++; if (e > m) m = e; if (e <= 10) ok++ } }
      END { if (n) printf "   slow mode: %d gaps, click delay %d ms: mean deviation %.1f %%, largest %.1f %%, %d of %d within 10 %%\n", n, d / 1000, s / n, m, ok, n }' "$run/latency"
 
@@ -102,6 +109,7 @@ one_round() {
     awk -v c=$((c1 - c0)) -v t="$tick" -v n="$moves" 'BEGIN { printf "%.2f\n", c / t * 1e6 / n }'
 }
 
+[ "$cpu_rounds" -gt 0 ] || exit 0
 echo "== CPU time per mouse message, every process: $cpu_rounds rounds of $moves moves each, alternating"
 : >"$run/cpu.none"; : >"$run/cpu.hook"; : >"$run/cpu.ll"
 for ((i = 0; i < cpu_rounds; i++)); do
