@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "commands/popup_rules.h"
 #include "config/info.h"
 #include "config/setup.h"
 #include "resources/resource.h"
@@ -72,10 +73,10 @@ static void BuilderBrowse(HWND dlg)
     if (!BrowseForCommand(dlg, cmd->Dir, GeneralOptions.OpenLinks))
         return;
     SetDlgItemTextA(dlg, IDC_BLD_COMMAND, BrowsePath);
-    SetupCopyText(cmd->Command, sizeof cmd->Command, BrowsePath);
+    PopupCopyText(cmd->Command, sizeof cmd->Command, BrowsePath, sizeof BrowsePath);
     GetDlgItemTextA(dlg, IDC_BLD_NAME, cmd->Name, sizeof cmd->Name);
     if (!cmd->Name[0]) {
-        SetupCopyText(cmd->Name, sizeof cmd->Name, BrowseTitle);
+        PopupCopyText(cmd->Name, sizeof cmd->Name, BrowseTitle, sizeof BrowseTitle);
         SetDlgItemTextA(dlg, IDC_BLD_NAME, cmd->Name);
     }
     SetFocus(GetDlgItem(dlg, IDC_BLD_COMMAND));

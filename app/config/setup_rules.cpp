@@ -137,13 +137,3 @@ uint32_t BuilderShowModeFromChecks(int show, int hide, int minimize, uint32_t cu
         mode = PV_SHOW_MINIMIZE;
     return mode;
 }
-
-void SetupCopyText(char *dst, unsigned size, const char *src)
-{
-    unsigned i = 0;
-    if (size == 0)
-        return;
-    for (; i + 1 < size && src[i]; i++)
-        dst[i] = src[i];
-    dst[i] = 0;
-}

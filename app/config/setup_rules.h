@@ -87,8 +87,4 @@ int BuilderRadioForShowMode(uint32_t showMode);
  * test overwriting the last; current stays when none is checked. */
 uint32_t BuilderShowModeFromChecks(int show, int hide, int minimize, uint32_t current);
 
-/* Bounded copy of a control's text into a settings buffer: at most size - 1
- * characters, always terminated. */
-void SetupCopyText(char *dst, unsigned size, const char *src);
-
 #endif

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "commands/popup_rules.h"
 #include "config/setup_rules.h"
 #include "resources/resource.h"
 
@@ -132,7 +133,7 @@ TEST_P(GroupTest, ControlIdsOfTheGroupAreDistinct)
 INSTANTIATE_TEST_SUITE_P(Groups, GroupTest, ::testing::ValuesIn(kGroups),
                          [](const ::testing::TestParamInfo<GroupCase> &i) { return std::string(i.param.name); });
 
-CommandSpec Spec(const char *name, const char *command)
+CommandSpec MakeCommand(const char *name, const char *command)
 {
     CommandSpec c;
     memset(&c, 0, sizeof c);
@@ -153,7 +154,7 @@ TEST(CommandLabel, NameThenUntitledThenCommandOrTemplate)
         {"neither", "", "", SETUP_LABEL_KEEP, SETUP_LABEL_COMMAND},
     };
     for (auto &c : cases) {
-        CommandSpec s = Spec(c.name, c.command);
+        CommandSpec s = MakeCommand(c.name, c.command);
         EXPECT_EQ(c.opening, SetupCommandLabel(&s, 0)) << c.what;
         EXPECT_EQ(c.afterEdit, SetupCommandLabel(&s, 1)) << c.what;
     }
@@ -161,7 +162,7 @@ TEST(CommandLabel, NameThenUntitledThenCommandOrTemplate)
 
 TEST(CommandButton, RunsAStoredCommandElsePopupThenOk)
 {
-    CommandSpec run = Spec("", "notepad.exe"), empty = Spec("Named", "");
+    CommandSpec run = MakeCommand("", "notepad.exe"), empty = MakeCommand("Named", "");
     EXPECT_EQ(SETUP_COMMAND_RUN, SetupCommandDecide(1, &run));
     EXPECT_EQ(SETUP_COMMAND_POPUP_OK, SetupCommandDecide(1, &empty));
     EXPECT_EQ(SETUP_COMMAND_OK, SetupCommandDecide(0, &run));
@@ -271,14 +272,14 @@ TEST(CopyText, CutToTheBufferAndTerminated)
 {
     char buf[8];
     memset(buf, 'z', sizeof buf);
-    SetupCopyText(buf, sizeof buf, "0123456789");
+    PopupCopyText(buf, sizeof buf, "0123456789", sizeof "0123456789");
     EXPECT_STREQ("0123456", buf);
-    SetupCopyText(buf, sizeof buf, "ab");
+    PopupCopyText(buf, sizeof buf, "ab", sizeof "ab");
     EXPECT_STREQ("ab", buf);
-    SetupCopyText(buf, 1, "ab");
+    PopupCopyText(buf, 1, "ab", sizeof "ab");
     EXPECT_STREQ("", buf);
     buf[0] = 'q';
-    SetupCopyText(buf, 0, "ab");
+    PopupCopyText(buf, 0, "ab", sizeof "ab");
     EXPECT_EQ('q', buf[0]);
 }
 

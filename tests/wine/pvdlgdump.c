@@ -58,34 +58,34 @@ typedef struct {
 /* ---- Finding windows ---- */
 
 typedef struct {
-    const char *spec;
+    const char *sel;
     HWND found;
     int count;
 } Search;
 
-static int matches(HWND h, const char *spec)
+static int matches(HWND h, const char *sel)
 {
     char buf[TEXT_LEN];
     if (!IsWindowVisible(h))
         return 0;
-    if (strncmp(spec, "class:", 6) == 0) {
-        const char *eq = strchr(spec + 6, '=');
-        size_t len = eq ? (size_t)(eq - spec - 6) : strlen(spec + 6);
+    if (strncmp(sel, "class:", 6) == 0) {
+        const char *eq = strchr(sel + 6, '=');
+        size_t len = eq ? (size_t)(eq - sel - 6) : strlen(sel + 6);
         if (!GetClassNameA(h, buf, sizeof(buf)) || strlen(buf) != len ||
-            _strnicmp(buf, spec + 6, len) != 0)
+            _strnicmp(buf, sel + 6, len) != 0)
             return 0;
         if (!eq)
             return 1;
-        spec = eq + 1;
+        sel = eq + 1;
     }
     GetWindowTextA(h, buf, sizeof(buf));
-    return strcmp(buf, spec) == 0;
+    return strcmp(buf, sel) == 0;
 }
 
 static BOOL CALLBACK search_proc(HWND h, LPARAM lp)
 {
     Search *s = (Search *)lp;
-    if (matches(h, s->spec)) {
+    if (matches(h, s->sel)) {
         if (!s->found)
             s->found = h;
         s->count++;
@@ -93,18 +93,18 @@ static BOOL CALLBACK search_proc(HWND h, LPARAM lp)
     return TRUE;
 }
 
-static Search find(const char *spec)
+static Search find(const char *sel)
 {
-    Search s = {spec, NULL, 0};
+    Search s = {sel, NULL, 0};
     EnumWindows(search_proc, (LPARAM)&s);
     return s;
 }
 
-static int wait_for(const char *spec, int want, int secs)
+static int wait_for(const char *sel, int want, int secs)
 {
     DWORD end = GetTickCount() + (DWORD)secs * 1000;
     for (;;) {
-        if ((find(spec).found != NULL) == want)
+        if ((find(sel).found != NULL) == want)
             return 0;
         if ((LONG)(GetTickCount() - end) >= 0)
             return 1;
@@ -312,10 +312,10 @@ static const char *expected_text(const TmplItem *it, int argc, char **argv, int 
     return it->text;
 }
 
-static int check(const char *exe, int id, const char *spec, int argc, char **argv, int first)
+static int check(const char *exe, int id, const char *sel, int argc, char **argv, int first)
 {
     static Tmpl t;
-    HWND dlg = find(spec).found;
+    HWND dlg = find(sel).found;
     HWND c;
     RECT cr;
     int bx, by, i = 0;
