@@ -20,17 +20,31 @@ void HookOsMouseEvent(unsigned flags, uintptr_t tag)
 }
 
 void HookOsKeyEvent(unsigned vk, unsigned flags) { Bench.keys[vk & 0xFF] = flags ? 0 : 0x8000; Bench.actions++; }
-void HookOsSleep(unsigned ms) { (void)ms; }
+uint64_t HookOsMark(void) { return 0; }
+void HookOsPause(uint64_t from, unsigned ms) { (void)from; (void)ms; }
 unsigned HookOsDoubleClickTime(void) { return 500; }
 uint32_t HookOsTickCount(void) { return 0; }
 
 int HookOsStartWorker(HookProcess *p, int w)
 {
     (void)p;
+    if (w == HOOK_PARK)
+        return 1;
     Bench.worker = w + 1;
     Bench.actions++;
     return 1;
 }
+
+int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+{
+    int32_t was = *word;
+    if (was == expected)
+        *word = value;
+    return was;
+}
+
+int HookOsWaitWorker(unsigned ms) { (void)ms; return 0; }
+void HookOsWakeWorker(void) {}
 
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
 {

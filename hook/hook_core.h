@@ -49,9 +49,16 @@ void RunGestureCommand(HookState *s, int gesture);
  * ChordDoubleClickWorker or CompleteDoubleClickWorker; the swapped variant is
  * chosen here. */
 void StartClickWorker(HookProcess *p, int kind);
-/* The worker's sequence; threaded is 1 on its own thread (it then frees its
- * slot at the end), 0 when it runs inline in the hook call. */
+/* The worker's sequence after the events StartClickWorker sent; threaded is
+ * 1 on its own thread (it then frees its slot at the end), 0 when it runs
+ * inline in the hook call. */
 void RunClickWorker(HookProcess *p, int w, int threaded);
+/* Gets a thread ready for a click that may follow (a middle press with a
+ * double click assigned), unless one is ready or on its way. */
+void HookPrepareWorker(HookProcess *p);
+/* A worker thread's life: worker w (or HOOK_PARK), then, when it is the one
+ * kept ready, each job it is handed until HOOK_LINGER_MS pass without one. */
+void HookWorkerMain(HookProcess *p, int w);
 
 #ifdef __cplusplus
 }

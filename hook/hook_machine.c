@@ -325,6 +325,11 @@ static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
         return HOOK_SWALLOW;
     }
     s->MiddlePressed = 1;
+    /* The release, or the press of a chord, may start a worker: its thread
+     * gets going now rather than after the click. */
+    if (s->Button3Mode == ACT_DOUBLE_CLICK || s->Chord2Mode == ACT_DOUBLE_CLICK ||
+        s->Chord4Mode == ACT_DOUBLE_CLICK)
+        HookPrepareWorker(p);
     return s->Button3Mode == ACT_NONE ? HOOK_PASS : HOOK_SWALLOW;
 }
 

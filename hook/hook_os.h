@@ -50,15 +50,27 @@ unsigned HookOsKeyState(int vk);
 void HookOsMouseEvent(unsigned flags, uintptr_t tag);
 /* keybd_event(vk, 0, flags, 0). */
 void HookOsKeyEvent(unsigned vk, unsigned flags);
-void HookOsSleep(unsigned ms);
+/* A stamp of the time now, for HookOsPause. */
+uint64_t HookOsMark(void);
+/* A click worker's pause: until at least ms after the stamp from, and as
+ * little more as the system allows. */
+void HookOsPause(uint64_t from, unsigned ms);
 /* The system double-click time in ms. */
 unsigned HookOsDoubleClickTime(void);
 /* Milliseconds since the system started (GetTickCount); wraps. */
 uint32_t HookOsTickCount(void);
-/* Start worker w of process p on a thread of its own at time-critical
- * priority; the thread runs RunClickWorker(p, w, 1).  The caller has already
- * marked the slot busy.  Returns 0 when no thread could be created. */
+/* Start a thread of process p at time-critical priority that runs
+ * HookWorkerMain(p, w): worker w, or with HOOK_PARK only waiting for one.
+ * For a worker the caller has already marked the slot busy.  Returns 0 when
+ * no thread could be created. */
 int HookOsStartWorker(HookProcess *p, int w);
+/* InterlockedCompareExchange: stores value where *word is expected; returns
+ * what *word held. */
+int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected);
+/* The ready thread's wait for a job: 1 when woken, 0 after ms without. */
+int HookOsWaitWorker(unsigned ms);
+/* Wakes the ready thread (one wake is kept until it waits). */
+void HookOsWakeWorker(void);
 /* ShellExecuteA(NULL, NULL, file, params, dir, show); dir may be 0. */
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show);
 /* Post IDM_POPUP to the main program's window, when there is one. */

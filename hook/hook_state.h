@@ -131,10 +131,27 @@ enum {
     HOOK_WORKERS = 6
 };
 
+/* The thread kept ready in a process for its next click (ReadyWorker):
+ * none; being started ahead of a click; waiting for a job; running the job
+ * it was handed; or handed worker w, as READY_JOB + w. */
+enum {
+    READY_NONE = 0, READY_STARTING = 1, READY_IDLE = 2, READY_BUSY = 3,
+    READY_JOB = 16
+};
+
+/* What a worker thread is started with when it has no job yet: it only
+ * waits, ready for the click the press just begun may end in. */
+#define HOOK_PARK HOOK_WORKERS
+
+/* How long a ready thread waits for a job before it ends, in ms. */
+#define HOOK_LINGER_MS 5000
+
 /* What one process that maps the library keeps for itself. */
 typedef struct HookProcess {
     HookState *State;                    /* the shared record */
     uintptr_t WorkerSlot[HOOK_WORKERS];  /* non-zero while that worker runs here */
+    volatile int32_t ReadyWorker;        /* READY_*, changed by compare-exchange */
+    uint64_t WorkerMark[HOOK_WORKERS];   /* when each worker's last event went */
 } HookProcess;
 
 /* Marker a slot holds from before its worker's thread is created until the

@@ -7,8 +7,14 @@
 #include "pivara/syscmd.h"
 #include "pivara/registry_layout.h"
 
-/* Thread identifiers of the workers, as CreateThread reports them. */
-static DWORD WorkerThreadId[HOOK_WORKERS];
+/* Thread identifiers of the worker threads, as CreateThread reports them
+ * (the last for a thread started with no job yet). */
+static DWORD WorkerThreadId[HOOK_WORKERS + 1];
+/* What the ready worker thread waits on (auto-reset); made by the first
+ * worker thread of this process, closed when the library is unloaded. */
+static HANDLE WorkerWake;
+/* The most a Sleep has overslept in this process, in counter ticks. */
+static LONG SleepSlack;
 /* The settings key's path, formatted before every load. */
 static char RegistryPath[PV_PATH_LEN];
 
@@ -17,20 +23,93 @@ unsigned HookOsAsyncKey(int vk) { return (unsigned short)GetAsyncKeyState(vk); }
 unsigned HookOsKeyState(int vk) { return (unsigned short)GetKeyState(vk); }
 void HookOsMouseEvent(unsigned flags, uintptr_t tag) { mouse_event(flags, 0, 0, 0, tag); }
 void HookOsKeyEvent(unsigned vk, unsigned flags) { keybd_event((BYTE)vk, 0, flags, 0); }
-void HookOsSleep(unsigned ms) { Sleep(ms); }
 unsigned HookOsDoubleClickTime(void) { return GetDoubleClickTime(); }
 uint32_t HookOsTickCount(void) { return GetTickCount(); }
 
+uint64_t HookOsMark(void)
+{
+    LARGE_INTEGER now;
+    if (!QueryPerformanceCounter(&now))
+        return 0;
+    return (uint64_t)now.QuadPart;
+}
+
+/* Sleep alone oversleeps by up to a timer tick (a quarter of the 1 ms pause
+ * under Wine, up to 15 ms on Windows): sleep what is sure to end in time,
+ * judged by the most a Sleep here has overslept, and yield for the rest.
+ * Counts stay in 32 bits (the library has no 64-bit division): without a
+ * counter, with one faster than that allows, or for a pause over a second,
+ * this just sleeps. */
+void HookOsPause(uint64_t from, unsigned ms)
+{
+    LARGE_INTEGER freq, now;
+    LONG tick, left;
+    if (from == 0 || ms == 0 || ms > 1000 || !QueryPerformanceFrequency(&freq) ||
+        freq.HighPart != 0 || freq.LowPart < 1000 || freq.LowPart > 0x7FFFFFFF ||
+        !QueryPerformanceCounter(&now)) {
+        Sleep(ms);
+        return;
+    }
+    tick = (LONG)(freq.LowPart / 1000);
+    for (;;) {
+        LONGLONG gone = now.QuadPart - (LONGLONG)from;
+        if (gone >= (LONGLONG)tick * (LONG)ms)
+            return;
+        left = tick * (LONG)ms - (LONG)gone;
+        if (left > SleepSlack + tick) {
+            LONGLONG start = now.QuadPart;
+            DWORD n = (DWORD)(left - SleepSlack) / (DWORD)tick;
+            LONG over;
+            Sleep(n);
+            QueryPerformanceCounter(&now);
+            over = (LONG)(now.QuadPart - start) - tick * (LONG)n;
+            if (over > SleepSlack)
+                SleepSlack = over < 20 * tick ? over : 20 * tick;
+        } else {
+            SwitchToThread();
+            QueryPerformanceCounter(&now);
+        }
+    }
+}
+
+int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+{
+    return (int32_t)InterlockedCompareExchange((volatile LONG *)word, value, expected);
+}
+
+int HookOsWaitWorker(unsigned ms)
+{
+    return WorkerWake != NULL && WaitForSingleObject(WorkerWake, ms) == WAIT_OBJECT_0;
+}
+
+void HookOsWakeWorker(void)
+{
+    SetEvent(WorkerWake);
+}
+
+void HookCloseWorkerWake(void)
+{
+    if (WorkerWake)
+        CloseHandle(WorkerWake);
+    WorkerWake = NULL;
+}
+
 /* A worker holds a reference to the library while it runs, so that removing
  * the hook cannot unmap the code under it in this process.  It takes the
- * reference itself: the hook call that starts it waits for nothing. */
+ * reference itself: the hook call that starts it waits for nothing.  Without
+ * its wake event it cannot be the ready thread: its waits end at once. */
 static DWORD WINAPI HookWorkerThread(LPVOID param)
 {
     char path[MAX_PATH];
     HMODULE self = NULL;
     if (GetModuleFileNameA(ProcessInstance, path, sizeof path))
         self = LoadLibraryA(path);
-    RunClickWorker(&HookThisProcess, (int)(INT_PTR)param, 1);
+    if (WorkerWake == NULL) {
+        HANDLE wake = CreateEventA(NULL, FALSE, FALSE, NULL);
+        if (wake && InterlockedCompareExchangePointer((PVOID volatile *)&WorkerWake, wake, NULL) != NULL)
+            CloseHandle(wake);
+    }
+    HookWorkerMain(&HookThisProcess, (int)(INT_PTR)param);
     if (self)
         FreeLibraryAndExitThread(self, 0);
     return 0;

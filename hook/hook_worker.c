@@ -1,24 +1,107 @@
 /* Click workers: the timed double-click sequences, each on a thread of the
- * process whose hook call started it, one per kind and process at a time. */
+ * process whose hook call started it, one per kind and process at a time.
+ *
+ * Starting a thread costs more than the whole sequence on some systems, so a
+ * process keeps one worker thread ready: started by the middle press ahead
+ * of the click, and kept after each sequence until HOOK_LINGER_MS pass
+ * without one.  The hook call hands it the job and wakes it; it never waits
+ * for it.  ReadyWorker changes only by compare-exchange. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
 
+void HookPrepareWorker(HookProcess *p)
+{
+    if (p->ReadyWorker != READY_NONE ||
+        HookOsCompareExchange(&p->ReadyWorker, READY_STARTING, READY_NONE) != READY_NONE)
+        return;
+    if (!HookOsStartWorker(p, HOOK_PARK))
+        HookOsCompareExchange(&p->ReadyWorker, READY_NONE, READY_STARTING);
+}
+
+/* The events of worker w before its first pause, sent in the hook call
+ * itself: the application gets the first of them without waiting for the
+ * worker's thread, and the thread's first pause runs from them. */
+static void WorkerOpen(HookProcess *p, int w)
+{
+    HookState *s = p->State;
+    int swapped = w & 1;
+    HookClickMode(s, CM_CLICK_DELAY);
+    p->WorkerMark[w] = HookOsMark();
+    if ((w & ~1) == DoubleClickWorker) {
+        s->DoubleClickStage = DBL_FIRST;
+        HookOsMouseEvent(swapped ? HOOK_ME_RIGHTDOWN : HOOK_ME_LEFTDOWN, TAG_PRIMARY_DOWN);
+        return;
+    }
+    /* The user's primary press already reached the application: end that
+     * click, after the secondary's for the Left then Right chord.  The hook
+     * that started the worker has set the stage (DBL_CHORD, or DBL_FIRST
+     * when the user's press is too old to pair with). */
+    if ((w & ~1) == ChordDoubleClickWorker) {
+        s->SecondaryState = BTN_SWALLOW_TWO;
+        HookOsMouseEvent(swapped ? HOOK_ME_LEFTUP : HOOK_ME_RIGHTUP, TAG_SECONDARY_UP);
+    }
+    s->PrimaryState = BTN_SWALLOW_ONE;
+    HookOsMouseEvent(swapped ? HOOK_ME_RIGHTUP : HOOK_ME_LEFTUP, TAG_PRIMARY_UP);
+}
+
 void StartClickWorker(HookProcess *p, int kind)
 {
     int w = kind + (HookOsSwapped() ? 1 : 0);
-    /* Busy before the thread exists, so a worker that ends at once cannot
+    /* Busy before the thread runs it, so a worker that ends at once cannot
      * find its slot still empty and leave it marked for ever. */
     p->WorkerSlot[w] = HOOK_SLOT_BUSY;
+    WorkerOpen(p, w);
+    if (HookOsCompareExchange(&p->ReadyWorker, READY_JOB + w, READY_IDLE) == READY_IDLE) {
+        HookOsWakeWorker();
+        return;
+    }
     if (!HookOsStartWorker(p, w)) {
         p->WorkerSlot[w] = 0;
         RunClickWorker(p, w, 0);
     }
 }
 
-static void WorkerPause(HookState *s)
+/* The ready thread's wait: the job it is handed, or -1 when it ends.  A wake
+ * with no job is one left over from a job taken at the end of a wait. */
+static int WorkerWait(HookProcess *p)
 {
-    HookOsSleep(s->ClickDelay);
+    for (;;) {
+        int woken = HookOsWaitWorker(HOOK_LINGER_MS);
+        int32_t v = p->ReadyWorker;
+        if (v >= READY_JOB && v < READY_JOB + HOOK_WORKERS &&
+            HookOsCompareExchange(&p->ReadyWorker, READY_BUSY, v) == v)
+            return v - READY_JOB;
+        if (!woken && HookOsCompareExchange(&p->ReadyWorker, READY_NONE, READY_IDLE) == READY_IDLE)
+            return -1;
+    }
+}
+
+void HookWorkerMain(HookProcess *p, int w)
+{
+    /* What ReadyWorker holds while this thread is the ready one and not
+     * waiting; a thread started for a job when the ready one was busy
+     * becomes the ready one only where there is none. */
+    int32_t mine = w == HOOK_PARK ? READY_STARTING : READY_NONE;
+    for (;;) {
+        if (w >= 0 && w < HOOK_WORKERS)
+            RunClickWorker(p, w, 1);
+        if (HookOsCompareExchange(&p->ReadyWorker, READY_IDLE, mine) != mine)
+            return;
+        w = WorkerWait(p);
+        if (w < 0)
+            return;
+        mine = READY_BUSY;
+    }
+}
+
+/* The worker's events are spaced by the click delay from the moment each
+ * was sent, so the time the sending takes does not add up; the delay is read
+ * anew at each pause. */
+static void WorkerEvent(uint64_t *mark, unsigned flags, uintptr_t tag)
+{
+    *mark = HookOsMark();
+    HookOsMouseEvent(flags, tag);
 }
 
 /* Whether the press still to come can matter: not once the hook has seen
@@ -34,57 +117,45 @@ static int WorkerPressDue(HookState *s)
 
 /* One more click of the primary button after a pause; chord sets the
  * primary's state before each event, as the user's releases may reset it. */
-static void WorkerClick(HookState *s, unsigned down, unsigned up, int chord)
+static void WorkerClick(HookState *s, uint64_t *mark, unsigned down, unsigned up, int chord)
 {
-    WorkerPause(s);
+    HookOsPause(*mark, s->ClickDelay);
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
-    HookOsMouseEvent(down, TAG_PRIMARY_DOWN);
-    WorkerPause(s);
+    WorkerEvent(mark, down, TAG_PRIMARY_DOWN);
+    HookOsPause(*mark, s->ClickDelay);
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
-    HookOsMouseEvent(up, TAG_PRIMARY_UP);
+    WorkerEvent(mark, up, TAG_PRIMARY_UP);
 }
 
-/* The system may pair a synthesised press with a press the hook swallowed,
- * or not pair it where it should: so each sequence holds one press more
- * than a double click needs where the system's pairing decides, and the hook
- * (hook_double.c) passes what the application needs of them. */
+/* The rest of worker w after the events WorkerOpen sent.  The system may
+ * pair a synthesised press with a press the hook swallowed, or not pair it
+ * where it should: so each sequence holds one press more than a double click
+ * needs where the system's pairing decides, and the hook (hook_double.c)
+ * passes what the application needs of them. */
 void RunClickWorker(HookProcess *p, int w, int threaded)
 {
     HookState *s = p->State;
     int swapped = w & 1;
-    int kind = w & ~1;
     unsigned down = swapped ? HOOK_ME_RIGHTDOWN : HOOK_ME_LEFTDOWN;
     unsigned up = swapped ? HOOK_ME_RIGHTUP : HOOK_ME_LEFTUP;
-    unsigned secondary_up = swapped ? HOOK_ME_LEFTUP : HOOK_ME_RIGHTUP;
+    uint64_t mark = p->WorkerMark[w];
 
-    HookClickMode(s, CM_CLICK_DELAY);
-    if (kind == DoubleClickWorker) {
-        /* Press, release, press, release; the second press is surplus when
-         * the first arrived as a double click already. */
-        s->DoubleClickStage = DBL_FIRST;
-        HookOsMouseEvent(down, TAG_PRIMARY_DOWN);
-        WorkerPause(s);
-        HookOsMouseEvent(up, TAG_PRIMARY_UP);
+    if ((w & ~1) == DoubleClickWorker) {
+        /* Press (sent), release, press, release; the second press is
+         * surplus when the first arrived as a double click already. */
+        HookOsPause(mark, s->ClickDelay);
+        WorkerEvent(&mark, up, TAG_PRIMARY_UP);
         if (WorkerPressDue(s))
-            WorkerClick(s, down, up, 0);
+            WorkerClick(s, &mark, down, up, 0);
     } else {
-        /* The user's primary press already reached the application: end that
-         * click (after the secondary's, for the Left then Right chord), then
-         * add one that should arrive as its double click, and a second for a
-         * system that did not pair the first.  The hook that started the
-         * worker has set the stage (DBL_CHORD, or DBL_FIRST when the user's
-         * press is too old to pair with). */
-        if (kind == ChordDoubleClickWorker) {
-            s->SecondaryState = BTN_SWALLOW_TWO;
-            HookOsMouseEvent(secondary_up, TAG_SECONDARY_UP);
-        }
-        s->PrimaryState = BTN_SWALLOW_ONE;
-        HookOsMouseEvent(up, TAG_PRIMARY_UP);
-        WorkerClick(s, down, up, 1);
+        /* The click the user's press started is ended (sent); add one that
+         * should arrive as its double click, and a second for a system that
+         * did not pair the first. */
+        WorkerClick(s, &mark, down, up, 1);
         if (WorkerPressDue(s))
-            WorkerClick(s, down, up, 1);
+            WorkerClick(s, &mark, down, up, 1);
     }
     if (threaded)
         p->WorkerSlot[w] = 0;

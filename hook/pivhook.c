@@ -10,15 +10,16 @@
 static HookState HookShared __attribute__((section(".pvdata"), shared)) = HOOK_STATE_INITIAL;
 
 HINSTANCE ProcessInstance;
-HookProcess HookThisProcess = { &HookShared, { 0, 0, 0, 0 } };
+HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 } };
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
-    (void)reserved;
     if (reason == DLL_PROCESS_ATTACH) {
         ProcessInstance = instance;
         if (HookShared.HookHandle == 0)
             HookShared.HookInstance = instance;
+    } else if (reason == DLL_PROCESS_DETACH && reserved == NULL) {
+        HookCloseWorkerWake();
     }
     return TRUE;
 }

@@ -9,5 +9,8 @@
 extern HINSTANCE ProcessInstance;
 /* This process's worker slots and the pointer to the shared record. */
 extern HookProcess HookThisProcess;
+/* Closes the ready worker's wake event (the library is being unloaded, so no
+ * worker thread is left). */
+void HookCloseWorkerWake(void);
 
 #endif

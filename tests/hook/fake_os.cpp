@@ -91,8 +91,11 @@ void HookOsKeyEvent(unsigned vk, unsigned flags)
     g_os.keys[(int)vk] = flags & HOOK_KEY_UP ? 0 : 0x8000;
 }
 
-void HookOsSleep(unsigned ms)
+uint64_t HookOsMark(void) { return g_os.tick; }
+
+void HookOsPause(uint64_t from, unsigned ms)
 {
+    (void)from;
     g_os.sleeps.push_back(ms);
     if (g_os.onSleep)
         g_os.onSleep();
@@ -107,6 +110,10 @@ int HookOsStartWorker(HookProcess *p, int w)
 {
     if (g_os.threadsFail)
         return 0;
+    if (w == HOOK_PARK) {
+        g_os.readyThreads++;
+        return 1;
+    }
     g_os.log.push_back("worker" + std::to_string(w));
     if (g_os.threadsRunAtOnce)
         RunClickWorker(p, w, 1);
@@ -114,6 +121,24 @@ int HookOsStartWorker(HookProcess *p, int w)
         g_os.startedWorkers.push_back(w);
     return 1;
 }
+
+int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+{
+    int32_t was = *word;
+    if (was == expected)
+        *word = value;
+    return was;
+}
+
+int HookOsWaitWorker(unsigned ms)
+{
+    g_os.waits.push_back(ms);
+    if (g_os.onWait)
+        return g_os.onWait() ? 1 : 0;
+    return 0;
+}
+
+void HookOsWakeWorker(void) { g_os.log.push_back("wake"); }
 
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
 {

@@ -20,6 +20,9 @@ struct FakeOs {
     bool threadsFail = false;          // CreateThread fails: workers run inline
     bool threadsRunAtOnce = false;     // a new thread runs to its end before creation returns
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
+    int readyThreads = 0;              // threads started with no job (HOOK_PARK)
+    std::vector<unsigned> waits;       // the ready thread's waits, in ms
+    std::function<bool()> onWait;      // a wait's outcome (true: woken); none: times out
     std::vector<std::string> log;      // effects, in order
     std::vector<unsigned> sleeps;
     uint32_t tick = 0;                 // GetTickCount; each pause moves it on

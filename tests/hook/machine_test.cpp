@@ -138,14 +138,14 @@ TEST_F(Machine, WorkedSequences)
     drag.drag2 = 1;
     const Case cases[] = {
         {"middle click becomes a primary double click", middle,
-         {{"M+", 'S', ""}, {"M-", 'S', "worker0"},
-          {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
+         {{"M+", 'S', ""}, {"M-", 'S', "LD/pd worker0"},
+          {"run", '-', "LU/pu LD/pd LU/pu"},
           {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}, {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}}},
         // The added presses arrive single here (no pairing): the first is
         // swallowed, the second passes.
         {"Left then Right completes the started click and adds one", chord1,
-         {{"L+", 'P', ""}, {"R+", 'S', "worker2"},
-          {"run", '-', "RU/su LU/pu LD/pd LU/pu LD/pd LU/pu"},
+         {{"L+", 'P', ""}, {"R+", 'S', "RU/su LU/pu worker2"},
+          {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
           {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}, {"L+/pd", 'S', ""}, {"L-/pu", 'S', ""},
           {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""},
           {"L-", 'S', ""}, {"R-", 'S', ""}, {"L+", 'P', ""}, {"L-", 'P', ""}}},
@@ -245,25 +245,25 @@ TEST_F(Machine, ChordsAndActions)
     swappedMiddle.button3 = ACT_DOUBLE_CLICK;
     swappedMiddle.swapped = true;
     cases.push_back({"swapped buttons: the middle click uses the right button's flags", swappedMiddle,
-        {{"M+", 'S', ""}, {"M-", 'S', "worker1"}, {"run", '-', "RD/pd RU/pu RD/pd RU/pu"},
+        {{"M+", 'S', ""}, {"M-", 'S', "RD/pd worker1"}, {"run", '-', "RU/pu RD/pd RU/pu"},
          {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""}}});
     cases.push_back({"swapped buttons: the swapped chord worker", s,
-        {{"L+", 'P', ""}, {"R+", 'S', "worker3"},
-         {"run", '-', "LU/su RU/pu RD/pd RU/pu RD/pd RU/pu"},
+        {{"L+", 'P', ""}, {"R+", 'S', "LU/su RU/pu worker3"},
+         {"run", '-', "RD/pd RU/pu RD/pd RU/pu"},
          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}}});
     s = Modes(); s.chord4 = ACT_PASTE;
     cases.push_back({"Middle then Right pastes", s,
         {{"M+", 'P', ""}, {"R+", 'S', "k11+ k56+ k56- k11-"}, {"R-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord4 = ACT_DOUBLE_CLICK;
     cases.push_back({"Middle then Right double-clicks the primary", s,
-        {{"M+", 'P', ""}, {"R+", 'S', "RU/su worker0"}, {"R-/su", 'S', ""},
-         {"run", '-', "LD/pd LU/pu LD/pd LU/pu"}, {"R-", 'S', ""}, {"M-", 'P', ""}}});
+        {{"M+", 'P', ""}, {"R+", 'S', "RU/su LD/pd worker0"}, {"R-/su", 'S', ""},
+         {"run", '-', "LU/pu LD/pd LU/pu"}, {"R-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord2 = ACT_DOUBLE_CLICK;
     // The press passes and the worker completes its click: the added presses
     // arrive single here (no pairing), the first is swallowed.
     cases.push_back({"Middle then Left double-clicks", s,
-        {{"M+", 'P', ""}, {"NCL+", 'P', "worker4"},
-         {"run", '-', "LU/pu LD/pd LU/pu LD/pd LU/pu"},
+        {{"M+", 'P', ""}, {"NCL+", 'P', "LU/pu worker4"},
+         {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
          {"L-/pu", 'P', ""}, {"L+/pd", 'S', ""}, {"L-/pu", 'S', ""}, {"L+/pd", 'P', ""},
          {"L-/pu", 'P', ""}, {"NCL-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord2 = ACT_CUT; s.chord4 = ACT_UNDO; s.button3 = ACT_COPY;
@@ -296,12 +296,12 @@ TEST_F(Machine, BusyWorkers)
     s.button3 = ACT_DOUBLE_CLICK; s.chord2 = ACT_DOUBLE_CLICK; s.chord4 = ACT_DOUBLE_CLICK;
     s.chord1 = ACT_DOUBLE_CLICK;
     run({"double-click gestures while this process's workers run", s,
-        {{"M+", 'S', ""}, {"M-", 'S', "worker0"},
+        {{"M+", 'S', ""}, {"M-", 'S', "LD/pd worker0"},
          {"M+", 'S', ""}, {"M-", 'S', ""},                    // middle click: no effect
          {"M+", 'S', ""}, {"L+", 'P', ""}, {"L-", 'P', ""},  // Middle then Left: ordinary press
          {"R+", 'P', ""}, {"R-", 'P', ""}, {"M-", 'S', ""},  // Middle then Right: ordinary press
-         {"run", '-', "LD/pd LU/pu LD/pd LU/pu"},
-         {"M+", 'S', ""}, {"M-", 'S', "worker0"}}});
+         {"run", '-', "LU/pu LD/pd LU/pu"},
+         {"M+", 'S', ""}, {"M-", 'S', "LD/pd worker0"}}});
 }
 
 TEST_F(Machine, BusyChordWorkerPassesTheSecondaryPress)
@@ -334,8 +334,8 @@ TEST_F(Machine, WorkerThatEndsAtOnceFreesItsSlot)
     Modes s;
     s.button3 = ACT_DOUBLE_CLICK;
     g_os.threadsRunAtOnce = true;
-    run({"at once", s, {{"M+", 'S', ""}, {"M-", 'S', "worker0 LD/pd LU/pu LD/pd LU/pu"},
-                        {"M+", 'S', ""}, {"M-", 'S', "worker0 LD/pd LU/pu LD/pd LU/pu"}}});
+    run({"at once", s, {{"M+", 'S', ""}, {"M-", 'S', "LD/pd worker0 LU/pu LD/pd LU/pu"},
+                        {"M+", 'S', ""}, {"M-", 'S', "LD/pd worker0 LU/pu LD/pd LU/pu"}}});
     for (uintptr_t slot : proc.WorkerSlot)
         EXPECT_EQ(slot, 0u);
 }

@@ -5,6 +5,7 @@ if(NOT PIVARA_WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/fake_os.cpp
     ${CMAKE_CURRENT_LIST_DIR}/machine_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/double_click_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/ready_worker_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp)
   target_link_libraries(hook_tests PRIVATE pivhook_core GTest::gtest GTest::gtest_main)
