@@ -9,9 +9,12 @@
  *       release, press, release) are injected directly and the time runs
  *       until the last release arrives.  Prints one line a round:
  *       "hook USEC FIRST GAP1 GAP2 GAP3" / "floor ..." (usec: in all, to
- *       the first primary press, then between the four primary events).  Then, in slow mode, the spacing of
- *       the four synthesised events: "slow GAP1 GAP2 GAP3 DELAY" (usec,
- *       and the hook library's click delay in ms).
+ *       the first primary press, then between the four primary events).
+ *       Then, in slow mode, the spacing of the four synthesised events:
+ *       "slow GAP1 GAP2 GAP3 DELAY SENT1 SENT2 SENT3" (usec as they reached
+ *       the window, the hook library's click delay in ms, and the gaps
+ *       between the events' message times, which the system stamps as they
+ *       are injected, in ms).
  *   click_bench moves COUNT [hook] GO DONE
  *       Prints "ready", waits for the file GO, injects COUNT pointer moves
  *       into its window and writes DONE once all have arrived, then stays
@@ -32,6 +35,8 @@ static HWND Win;
 static LARGE_INTEGER Freq;
 static volatile LONG Ups, Moves, Downs;
 static LARGE_INTEGER UpTimes[8];
+/* The time each of those events was injected (its message time, in ms). */
+static LONG SentTimes[8];
 
 static LONGLONG Now(void)
 {
@@ -49,14 +54,18 @@ static LRESULT CALLBACK WinProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPara
 {
     switch (msg) {
     case WM_LBUTTONUP:
-        if (Ups < 8)
+        if (Ups < 8) {
             UpTimes[Ups].QuadPart = Now();
+            SentTimes[Ups] = GetMessageTime();
+        }
         Ups++;
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
-        if (Downs < 8)
+        if (Downs < 8) {
             UpTimes[4 + (Downs & 3)].QuadPart = Now();
+            SentTimes[4 + (Downs & 3)] = GetMessageTime();
+        }
         Downs++;
         return 0;
     case WM_MOUSEMOVE:
@@ -178,9 +187,11 @@ static int Latency(int rounds)
         Inject(MOUSEEVENTF_MIDDLEUP);
         if (PumpUntil(TwoUps, 3000)) {
             /* press, release, press, release: downs at 4,5; ups at 0,1 */
-            printf("slow %.0f %.0f %.0f %ld\n", Usec(UpTimes[0].QuadPart - UpTimes[4].QuadPart),
+            printf("slow %.0f %.0f %.0f %ld %ld %ld %ld\n", Usec(UpTimes[0].QuadPart - UpTimes[4].QuadPart),
                    Usec(UpTimes[5].QuadPart - UpTimes[0].QuadPart),
-                   Usec(UpTimes[1].QuadPart - UpTimes[5].QuadPart), (long)ClickMode(CM_CLICK_DELAY));
+                   Usec(UpTimes[1].QuadPart - UpTimes[5].QuadPart), (long)ClickMode(CM_CLICK_DELAY),
+                   (long)(SentTimes[0] - SentTimes[4]), (long)(SentTimes[5] - SentTimes[0]),
+                   (long)(SentTimes[1] - SentTimes[5]));
         } else {
             printf("slow lost\n");
         }

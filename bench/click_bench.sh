@@ -6,7 +6,8 @@
 #    a CS_DBLCLKS window, against the floor (the same six events injected
 #    directly, no hook), rounds alternating; the 3 ms the design spaces the
 #    four events by in fast mode are taken off.  Slow mode: the spacing of
-#    the four events against the click delay.
+#    the four events against the click delay, as the window got them and as
+#    they were injected (their message times).
 # 2. The cost the installed hook adds to each mouse message a program gets,
 #    against no hook and against a do-nothing WH_MOUSE_LL hook in another
 #    process: CPU time of every process of the Wine session (and the X
@@ -58,8 +59,16 @@ for k in hook floor; do
     read -r m2 _ <<<"$(stats "$run/gaps")"
     printf '   %-5s median to the first primary press %6d us, then the three gaps together %6d us\n' "$k" "$m1" "$m2"
 done
-awk '$1 == "slow" && $2 != "lost" { d = $5 * 1000; for (i = 2; i <= 4; i++) { e = ($i - d) / d * 100; if (e < 0) e = -e; s += e; n++; if (e > m) m = e; if (e <= 10) ok++ } }
-     END { if (n) printf "   slow mode: %d gaps, click delay %d ms: mean deviation %.1f %%, largest %.1f %%, %d of %d within 10 %%\n", n, d / 1000, s / n, m, ok, n }' "$run/latency"
+# Each gap's deviation from the click delay, in per cent of it.
+awk '$1 == "slow" && $2 != "lost" { d = $5 * 1000; for (i = 2; i <= 4; i++) { e = ($i - d) / d * 100; print (e < 0 ? -e : e), $5 } }' \
+    "$run/latency" | sort -n >"$run/slow"
+awk '$1 == "slow" && $2 != "lost" { d = $5; for (i = 6; i <= 8; i++) { e = ($i - d) / d * 100; print (e < 0 ? -e : e), $5 } }' \
+    "$run/latency" | sort -n >"$run/sent"
+for k in slow sent; do
+    awk -v k="$k" '{ v[NR] = $1; s += $1; if ($1 <= 10) ok++; d = $2 }
+        END { if (NR) printf "   slow mode, %s: %d gaps, click delay %d ms: median deviation %.2f %%, mean %.1f %%, largest %.1f %%, %d of %d within 10 %%\n",
+            k == "slow" ? "as the window got them" : "as they were injected (message times, 1 ms steps)", NR, d, v[int((NR + 1) / 2)], s / NR, v[NR], ok, NR }' "$run/$k"
+done
 
 # session_pids: the processes of this Wine session, and the X server.
 session_pids() {
