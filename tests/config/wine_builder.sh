@@ -2,10 +2,15 @@
 # The command builder, one dialog for every gesture: it opens with the
 # gesture's stored command and show mode, saves what the user typed (cut to
 # its buffers) with the gesture's action unchanged, Cancel saves nothing,
-# Test runs the command as typed, and the Command button takes the new name.
+# Test runs the command as typed, Browse fills in the chosen file, and the
+# Command button takes the new name.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/config/config_lib.sh"
+
+driver() { pv_run "$PIVARA_BIN/dialogs_driver.exe" "$@"; }
+CHOOSER='Browse for Command or Shortcut'
+CHOSEN=$(winepath -w "$PIVARA_BIN/pvt_launched.exe" 2>/dev/null)
 
 fields() { echo "$(cf_text "$TB" 1001)|$(cf_text "$TB" 1002)|$(cf_text "$TB" 1003)|$(cf_text "$TB" 1194)"; }
 shows() { echo "$(cf_check "$TB" 1164)$(cf_check "$TB" 1165)$(cf_check "$TB" 1166)"; }
@@ -52,6 +57,28 @@ if pv_check "Edit opens the builder again" cf_wait "$TB"; then
     pv_check "Cancel closes it" cf_gone "$TB"
     pv_eq "Cancel saves nothing" "REG_SZ cmd.exe" "$(cf_reg Button3Cmd)"
     pv_eq "the label is reloaded from what is stored" "My &Pad" "$(cf_text "$T3" 1197)"
+fi
+
+# Browse: the chosen file becomes the command; a name already typed stays,
+# an empty one takes the file's name; Cancel afterwards saves nothing.
+cf_click "$T3" 1037
+if pv_check "Edit opens the builder for Browse" cf_wait "$TB"; then
+    cf_type "$TB" 1001 Kept
+    cf_click "$TB" 1193
+    if pv_check "Browse opens the file chooser" cf_wait "$CHOOSER"; then
+        driver choose "$CHOOSER" "$CHOSEN" >/dev/null
+        pv_check "the chosen file becomes the command" pv_wait 10 eval '[ "$(cf_text "$TB" 1002)" = "$CHOSEN" ]'
+        pv_eq "a name already typed stays" Kept "$(cf_text "$TB" 1001)"
+    fi
+    cf_type "$TB" 1001 ""
+    cf_click "$TB" 1193
+    if pv_check "Browse opens the file chooser again" cf_wait "$CHOOSER"; then
+        driver choose "$CHOOSER" "$CHOSEN" >/dev/null
+        pv_check "an empty name takes the file's name" pv_wait 10 eval '[ "$(cf_text "$TB" 1001)" = pvt_launched.exe ]'
+    fi
+    cf_click "$TB" 2
+    pv_check "Cancel closes the builder" cf_gone "$TB"
+    pv_eq "Cancel after Browse saves nothing" "REG_SZ cmd.exe" "$(cf_reg Button3Cmd)"
 fi
 
 # An empty name with a command: the label reads Untitled after the builder.
