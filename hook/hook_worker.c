@@ -27,10 +27,10 @@ static void WorkerOpen(HookProcess *p, int w)
     HookState *s = p->State;
     int swapped = w & 1;
     HookClickMode(s, CM_CLICK_DELAY);
-    p->WorkerMark[w] = HookOsMark();
     if ((w & ~1) == DoubleClickWorker) {
         s->DoubleClickStage = DBL_FIRST;
         HookOsMouseEvent(swapped ? HOOK_ME_RIGHTDOWN : HOOK_ME_LEFTDOWN, TAG_PRIMARY_DOWN);
+        p->WorkerMark[w] = HookOsMark();
         return;
     }
     /* The user's primary press already reached the application: end that
@@ -43,6 +43,7 @@ static void WorkerOpen(HookProcess *p, int w)
     }
     s->PrimaryState = BTN_SWALLOW_ONE;
     HookOsMouseEvent(swapped ? HOOK_ME_RIGHTUP : HOOK_ME_LEFTUP, TAG_PRIMARY_UP);
+    p->WorkerMark[w] = HookOsMark();
 }
 
 void StartClickWorker(HookProcess *p, int kind)
@@ -95,13 +96,14 @@ void HookWorkerMain(HookProcess *p, int w)
     }
 }
 
-/* The worker's events are spaced by the click delay from the moment each
- * was sent, so the time the sending takes does not add up; the delay is read
+/* Each pause runs from the moment the event before it has been sent: the
+ * system stamps an event while it is being sent, and the sending may stall,
+ * so only this keeps every gap at least the click delay.  The delay is read
  * anew at each pause. */
 static void WorkerEvent(uint64_t *mark, unsigned flags, uintptr_t tag)
 {
-    *mark = HookOsMark();
     HookOsMouseEvent(flags, tag);
+    *mark = HookOsMark();
 }
 
 /* Whether the press still to come can matter: not once the hook has seen
