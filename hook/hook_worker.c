@@ -19,6 +19,16 @@ void HookPrepareWorker(HookProcess *p)
         HookOsCompareExchange(&p->ReadyWorker, READY_NONE, READY_STARTING);
 }
 
+/* Each pause runs from the moment the event before it has been sent: the
+ * system stamps an event while it is being sent, and the sending may stall,
+ * so only this keeps every gap at least the click delay.  The delay is read
+ * anew at each pause. */
+static void WorkerEvent(uint64_t *mark, unsigned flags, uintptr_t tag)
+{
+    HookOsMouseEvent(flags, tag);
+    *mark = HookOsMark();
+}
+
 /* The events of worker w before its first pause, sent in the hook call
  * itself: the application gets the first of them without waiting for the
  * worker's thread, and the thread's first pause runs from them. */
@@ -29,8 +39,8 @@ static void WorkerOpen(HookProcess *p, int w)
     HookClickMode(s, CM_CLICK_DELAY);
     if ((w & ~1) == DoubleClickWorker) {
         s->DoubleClickStage = DBL_FIRST;
-        HookOsMouseEvent(swapped ? HOOK_ME_RIGHTDOWN : HOOK_ME_LEFTDOWN, TAG_PRIMARY_DOWN);
-        p->WorkerMark[w] = HookOsMark();
+        WorkerEvent(&p->WorkerMark[w], swapped ? HOOK_ME_RIGHTDOWN : HOOK_ME_LEFTDOWN,
+                    TAG_PRIMARY_DOWN);
         return;
     }
     /* The user's primary press already reached the application: end that
@@ -42,8 +52,7 @@ static void WorkerOpen(HookProcess *p, int w)
         HookOsMouseEvent(swapped ? HOOK_ME_LEFTUP : HOOK_ME_RIGHTUP, TAG_SECONDARY_UP);
     }
     s->PrimaryState = BTN_SWALLOW_ONE;
-    HookOsMouseEvent(swapped ? HOOK_ME_RIGHTUP : HOOK_ME_LEFTUP, TAG_PRIMARY_UP);
-    p->WorkerMark[w] = HookOsMark();
+    WorkerEvent(&p->WorkerMark[w], swapped ? HOOK_ME_RIGHTUP : HOOK_ME_LEFTUP, TAG_PRIMARY_UP);
 }
 
 void StartClickWorker(HookProcess *p, int kind)
@@ -94,16 +103,6 @@ void HookWorkerMain(HookProcess *p, int w)
             return;
         mine = READY_BUSY;
     }
-}
-
-/* Each pause runs from the moment the event before it has been sent: the
- * system stamps an event while it is being sent, and the sending may stall,
- * so only this keeps every gap at least the click delay.  The delay is read
- * anew at each pause. */
-static void WorkerEvent(uint64_t *mark, unsigned flags, uintptr_t tag)
-{
-    HookOsMouseEvent(flags, tag);
-    *mark = HookOsMark();
 }
 
 /* Whether the press still to come can matter: not once the hook has seen
