@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # INSTALL.EXE as built, for builds Wine cannot run here: a Windows GUI
-# program that imports system DLLs, msvcrt and GROUPLINK.DLL only, and
+# program that imports system DLLs and GROUPLINK.DLL only, and
 # every name it imports from GROUPLINK.DLL is one the library exports (on
 # i686 a __stdcall decoration left on either side would only show when the
 # program loads).
@@ -15,7 +15,7 @@ check "Windows GUI program [$subsystem]" test "$subsystem" = 00000002
 
 imports=$("$objdump" -p "$exe" | awk '/DLL Name:/ { print toupper($3) }' | sort | tr '\n' ' ')
 others=$(tr ' ' '\n' <<<"$imports" |
-    grep -vxE 'GDI32\.DLL|GROUPLINK\.DLL|KERNEL32\.DLL|MSVCRT\.DLL|SHELL32\.DLL|USER32\.DLL' | tr '\n' ' ')
+    grep -vxE 'GDI32\.DLL|GROUPLINK\.DLL|KERNEL32\.DLL|SHELL32\.DLL|USER32\.DLL' | tr '\n' ' ')
 check "imports only system DLLs and GROUPLINK.DLL [$imports]" test -z "${others// /}"
 
 if grep -q GROUPLINK.DLL <<<"$imports"; then
