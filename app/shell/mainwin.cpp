@@ -22,12 +22,22 @@ int MainWinLoadString(UINT id, char *buf, int size)
     return n;
 }
 
+/* RegisterClassExA and LoadImageA came with the new shell: NT 3.51 lacks
+ * them, so they are looked up rather than imported. */
+typedef ATOM (WINAPI *RegisterClassExProc)(const WNDCLASSEXA *);
+typedef HANDLE (WINAPI *LoadImageProc)(HINSTANCE, LPCSTR, UINT, int, int, UINT);
+
 ATOM MainWinRegister(HINSTANCE instance)
 {
     char className[PV_NAME_LEN];
     WNDCLASSEXA wcx;
     WNDCLASSA wc;
-    ATOM atom;
+    ATOM atom = 0;
+    HMODULE user = GetModuleHandleA("USER32");
+    RegisterClassExProc registerEx =
+        user ? (RegisterClassExProc)(void *)GetProcAddress(user, "RegisterClassExA") : NULL;
+    LoadImageProc loadImage =
+        user ? (LoadImageProc)(void *)GetProcAddress(user, "LoadImageA") : NULL;
 
     MainWinLoadString(IDS_APP_CLASS, className, sizeof className);
     ZeroMemory(&wcx, sizeof wcx);
@@ -40,9 +50,11 @@ ATOM MainWinRegister(HINSTANCE instance)
     wcx.hbrBackground = (HBRUSH)GetStockObject(LTGRAY_BRUSH);
     wcx.lpszMenuName = NULL;
     wcx.lpszClassName = className;
-    wcx.hIconSm = (HICON)LoadImageA(instance, MAKEINTRESOURCEA(IDI_PIVARA), IMAGE_ICON,
-                                    16, 16, LR_DEFAULTCOLOR);
-    atom = RegisterClassExA(&wcx);
+    if (loadImage)
+        wcx.hIconSm = (HICON)loadImage(instance, MAKEINTRESOURCEA(IDI_PIVARA), IMAGE_ICON,
+                                       16, 16, LR_DEFAULTCOLOR);
+    if (registerEx)
+        atom = registerEx(&wcx);
     if (atom)
         return atom;
 
