@@ -11,7 +11,8 @@
  * (the last for a thread started with no job yet). */
 static DWORD WorkerThreadId[HOOK_WORKERS + 1];
 /* What the ready worker thread waits on (auto-reset); made by the first
- * worker thread of this process, closed when the library is unloaded. */
+ * thread of this process to hold the ready role, closed when the library is
+ * unloaded. */
 static HANDLE WorkerWake;
 /* The most a Sleep has overslept in this process, in counter ticks. */
 static LONG SleepSlack;
@@ -72,9 +73,16 @@ void HookOsPause(uint64_t from, unsigned ms)
     }
 }
 
-int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+int32_t HookOsExchange(volatile int32_t *word, int32_t value)
 {
-    return (int32_t)InterlockedCompareExchange((volatile LONG *)word, value, expected);
+    return (int32_t)InterlockedExchange((volatile LONG *)word, value);
+}
+
+int HookOsPrepareWait(void)
+{
+    if (WorkerWake == NULL)
+        WorkerWake = CreateEventA(NULL, FALSE, FALSE, NULL);
+    return WorkerWake != NULL;
 }
 
 int HookOsWaitWorker(unsigned ms)
@@ -96,19 +104,13 @@ void HookCloseWorkerWake(void)
 
 /* A worker holds a reference to the library while it runs, so that removing
  * the hook cannot unmap the code under it in this process.  It takes the
- * reference itself: the hook call that starts it waits for nothing.  Without
- * its wake event it cannot be the ready thread: its waits end at once. */
+ * reference itself: the hook call that starts it waits for nothing. */
 static DWORD WINAPI HookWorkerThread(LPVOID param)
 {
     char path[MAX_PATH];
     HMODULE self = NULL;
     if (GetModuleFileNameA(ProcessInstance, path, sizeof path))
         self = LoadLibraryA(path);
-    if (WorkerWake == NULL) {
-        HANDLE wake = CreateEventA(NULL, FALSE, FALSE, NULL);
-        if (wake && InterlockedCompareExchangePointer((PVOID volatile *)&WorkerWake, wake, NULL) != NULL)
-            CloseHandle(wake);
-    }
     HookWorkerMain(&HookThisProcess, (int)(INT_PTR)param);
     if (self)
         FreeLibraryAndExitThread(self, 0);
