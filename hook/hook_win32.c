@@ -14,6 +14,9 @@ static DWORD WorkerThreadId[HOOK_WORKERS + 1];
  * thread of this process to hold the ready role, closed when the library is
  * unloaded. */
 static HANDLE WorkerWake;
+/* SwitchToThread where the system has it (not Windows 95 or NT 3.51),
+ * looked up by the first pause that yields; until then 0. */
+static BOOL (WINAPI *YieldProc)(void);
 /* The most a Sleep has overslept in this process, in counter ticks. */
 static LONG SleepSlack;
 /* The settings key's path, formatted before every load. */
@@ -33,6 +36,24 @@ uint64_t HookOsMark(void)
     if (!QueryPerformanceCounter(&now))
         return 0;
     return (uint64_t)now.QuadPart;
+}
+
+static BOOL WINAPI YieldBySleep(void)
+{
+    Sleep(0);
+    return TRUE;
+}
+
+/* Gives up the rest of the time slice.  Two threads may look the function
+ * up at once: both store the same address. */
+static void PauseYield(void)
+{
+    if (YieldProc == NULL) {
+        HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
+        FARPROC found = kernel ? GetProcAddress(kernel, "SwitchToThread") : NULL;
+        YieldProc = found ? (BOOL (WINAPI *)(void))(void *)found : YieldBySleep;
+    }
+    YieldProc();
 }
 
 /* Sleep alone oversleeps by up to a timer tick (a quarter of the 1 ms pause
@@ -67,7 +88,7 @@ void HookOsPause(uint64_t from, unsigned ms)
             if (over > SleepSlack)
                 SleepSlack = over < 20 * tick ? over : 20 * tick;
         } else {
-            SwitchToThread();
+            PauseYield();
             QueryPerformanceCounter(&now);
         }
     }
