@@ -14,7 +14,7 @@
 #include "pivara/hook_defs.h"
 
 static HookState State = HOOK_STATE_INITIAL;
-static HookProcess Proc = { &State, { 0 }, READY_NONE };
+static HookProcess Proc = { &State, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE };
 static long Count, GestureCount, MoveCount, LockMoveCount, Swallowed;
 static int Locked;     /* the next moves are made under a drag lock */
 

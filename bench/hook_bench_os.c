@@ -35,14 +35,14 @@ int HookOsStartWorker(HookProcess *p, int w)
     return 1;
 }
 
-int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+int32_t HookOsExchange(volatile int32_t *word, int32_t value)
 {
     int32_t was = *word;
-    if (was == expected)
-        *word = value;
+    *word = value;
     return was;
 }
 
+int HookOsPrepareWait(void) { return 1; }
 int HookOsWaitWorker(unsigned ms) { (void)ms; return 0; }
 void HookOsWakeWorker(void) {}
 

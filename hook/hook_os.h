@@ -64,9 +64,13 @@ uint32_t HookOsTickCount(void);
  * For a worker the caller has already marked the slot busy.  Returns 0 when
  * no thread could be created. */
 int HookOsStartWorker(HookProcess *p, int w);
-/* InterlockedCompareExchange: stores value where *word is expected; returns
- * what *word held. */
-int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected);
+/* InterlockedExchange: stores value in *word and returns what it held, in
+ * one step no other thread can come between. */
+int32_t HookOsExchange(volatile int32_t *word, int32_t value);
+/* Makes what the ready thread waits on, where there is nothing yet; called
+ * only by the thread that holds the ready role, before it first offers
+ * itself.  Returns 0 when it cannot be made: that thread cannot wait. */
+int HookOsPrepareWait(void);
 /* The ready thread's wait for a job: 1 when woken, 0 after ms without. */
 int HookOsWaitWorker(unsigned ms);
 /* Wakes the ready thread (one wake is kept until it waits). */

@@ -131,13 +131,13 @@ enum {
     HOOK_WORKERS = 6
 };
 
-/* The thread kept ready in a process for its next click (ReadyWorker):
- * none; being started ahead of a click; waiting for a job; running the job
- * it was handed; or handed worker w, as READY_JOB + w. */
-enum {
-    READY_NONE = 0, READY_STARTING = 1, READY_IDLE = 2, READY_BUSY = 3,
-    READY_JOB = 16
-};
+/* The thread kept ready in a process for its next click.  ReadyWorker:
+ * READY_NONE, or READY_HELD while a thread holds the ready role (being
+ * started ahead of a click, waiting, or running a job it was handed).
+ * ReadyOffer: READY_OFFERED while that thread waits and may be handed a job;
+ * whoever turns it back to READY_NONE by exchange has it.  ReadyJob:
+ * READY_JOB + w, worker w handed over and not yet taken. */
+enum { READY_NONE = 0, READY_HELD = 1, READY_OFFERED = 1, READY_JOB = 16 };
 
 /* What a worker thread is started with when it has no job yet: it only
  * waits, ready for the click the press just begun may end in. */
@@ -150,8 +150,10 @@ enum {
 typedef struct HookProcess {
     HookState *State;                    /* the shared record */
     uintptr_t WorkerSlot[HOOK_WORKERS];  /* non-zero while that worker runs here */
-    volatile int32_t ReadyWorker;        /* READY_*, changed by compare-exchange */
+    volatile int32_t ReadyWorker;        /* READY_NONE or READY_HELD, taken by exchange */
     uint64_t WorkerMark[HOOK_WORKERS];   /* when each worker's last event went */
+    volatile int32_t ReadyOffer;         /* READY_NONE or READY_OFFERED, taken by exchange */
+    volatile int32_t ReadyJob;           /* READY_NONE or READY_JOB + w */
 } HookProcess;
 
 /* Marker a slot holds from before its worker's thread is created until the

@@ -11,8 +11,12 @@
  * (the last for a thread started with no job yet). */
 static DWORD WorkerThreadId[HOOK_WORKERS + 1];
 /* What the ready worker thread waits on (auto-reset); made by the first
- * worker thread of this process, closed when the library is unloaded. */
+ * thread of this process to hold the ready role, closed when the library is
+ * unloaded. */
 static HANDLE WorkerWake;
+/* SwitchToThread where the system has it (not Windows 95 or NT 3.51),
+ * looked up by the first pause that yields; until then 0. */
+static BOOL (WINAPI *YieldProc)(void);
 /* The most a Sleep has overslept in this process, in counter ticks. */
 static LONG SleepSlack;
 /* The settings key's path, formatted before every load. */
@@ -32,6 +36,24 @@ uint64_t HookOsMark(void)
     if (!QueryPerformanceCounter(&now))
         return 0;
     return (uint64_t)now.QuadPart;
+}
+
+static BOOL WINAPI YieldBySleep(void)
+{
+    Sleep(0);
+    return TRUE;
+}
+
+/* Gives up the rest of the time slice.  Two threads may look the function
+ * up at once: both store the same address. */
+static void PauseYield(void)
+{
+    if (YieldProc == NULL) {
+        HMODULE kernel = GetModuleHandleA("KERNEL32.DLL");
+        FARPROC found = kernel ? GetProcAddress(kernel, "SwitchToThread") : NULL;
+        YieldProc = found ? (BOOL (WINAPI *)(void))(void *)found : YieldBySleep;
+    }
+    YieldProc();
 }
 
 /* Sleep alone oversleeps by up to a timer tick (a quarter of the 1 ms pause
@@ -66,15 +88,22 @@ void HookOsPause(uint64_t from, unsigned ms)
             if (over > SleepSlack)
                 SleepSlack = over < 20 * tick ? over : 20 * tick;
         } else {
-            SwitchToThread();
+            PauseYield();
             QueryPerformanceCounter(&now);
         }
     }
 }
 
-int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+int32_t HookOsExchange(volatile int32_t *word, int32_t value)
 {
-    return (int32_t)InterlockedCompareExchange((volatile LONG *)word, value, expected);
+    return (int32_t)InterlockedExchange((volatile LONG *)word, value);
+}
+
+int HookOsPrepareWait(void)
+{
+    if (WorkerWake == NULL)
+        WorkerWake = CreateEventA(NULL, FALSE, FALSE, NULL);
+    return WorkerWake != NULL;
 }
 
 int HookOsWaitWorker(unsigned ms)
@@ -96,19 +125,13 @@ void HookCloseWorkerWake(void)
 
 /* A worker holds a reference to the library while it runs, so that removing
  * the hook cannot unmap the code under it in this process.  It takes the
- * reference itself: the hook call that starts it waits for nothing.  Without
- * its wake event it cannot be the ready thread: its waits end at once. */
+ * reference itself: the hook call that starts it waits for nothing. */
 static DWORD WINAPI HookWorkerThread(LPVOID param)
 {
     char path[MAX_PATH];
     HMODULE self = NULL;
     if (GetModuleFileNameA(ProcessInstance, path, sizeof path))
         self = LoadLibraryA(path);
-    if (WorkerWake == NULL) {
-        HANDLE wake = CreateEventA(NULL, FALSE, FALSE, NULL);
-        if (wake && InterlockedCompareExchangePointer((PVOID volatile *)&WorkerWake, wake, NULL) != NULL)
-            CloseHandle(wake);
-    }
     HookWorkerMain(&HookThisProcess, (int)(INT_PTR)param);
     if (self)
         FreeLibraryAndExitThread(self, 0);

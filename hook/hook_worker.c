@@ -5,18 +5,34 @@
  * process keeps one worker thread ready: started by the middle press ahead
  * of the click, and kept after each sequence until HOOK_LINGER_MS pass
  * without one.  The hook call hands it the job and wakes it; it never waits
- * for it.  ReadyWorker changes only by compare-exchange. */
+ * for it.
+ *
+ * The hand-off uses nothing but exchange and plain stores (the oldest
+ * systems and processors have no compare-exchange):
+ * - ReadyWorker, the ready role: taken by exchanging READY_HELD in, by
+ *   whoever gets READY_NONE back; given up by its holder with a plain store.
+ * - ReadyOffer: the ready thread sets it before it waits.  A hook call takes
+ *   it by exchanging READY_NONE in; getting READY_OFFERED back, it writes
+ *   the job and wakes the thread.  After a wait in vain the thread takes it
+ *   back the same way; getting READY_NONE, it knows a click has taken it
+ *   and waits on for the job that click is handing over.
+ * - ReadyJob: written by the hook call that took the offer, cleared by the
+ *   thread when it takes the job. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
 
+/* Takes the ready role when no thread holds it; 1 when the caller has it. */
+static int TakeReadyRole(HookProcess *p)
+{
+    return p->ReadyWorker == READY_NONE &&
+           HookOsExchange(&p->ReadyWorker, READY_HELD) == READY_NONE;
+}
+
 void HookPrepareWorker(HookProcess *p)
 {
-    if (p->ReadyWorker != READY_NONE ||
-        HookOsCompareExchange(&p->ReadyWorker, READY_STARTING, READY_NONE) != READY_NONE)
-        return;
-    if (!HookOsStartWorker(p, HOOK_PARK))
-        HookOsCompareExchange(&p->ReadyWorker, READY_NONE, READY_STARTING);
+    if (TakeReadyRole(p) && !HookOsStartWorker(p, HOOK_PARK))
+        p->ReadyWorker = READY_NONE;
 }
 
 /* Each pause runs from the moment the event before it has been sent: the
@@ -62,7 +78,9 @@ void StartClickWorker(HookProcess *p, int kind)
      * find its slot still empty and leave it marked for ever. */
     p->WorkerSlot[w] = HOOK_SLOT_BUSY;
     WorkerOpen(p, w);
-    if (HookOsCompareExchange(&p->ReadyWorker, READY_JOB + w, READY_IDLE) == READY_IDLE) {
+    if (p->ReadyOffer == READY_OFFERED &&
+        HookOsExchange(&p->ReadyOffer, READY_NONE) == READY_OFFERED) {
+        p->ReadyJob = READY_JOB + w;
         HookOsWakeWorker();
         return;
     }
@@ -72,37 +90,40 @@ void StartClickWorker(HookProcess *p, int kind)
     }
 }
 
-/* The ready thread's wait: the job it is handed, or -1 when it ends.  A wake
- * with no job is one left over from a job taken at the end of a wait. */
+/* The ready thread offers itself and waits: the job it is handed, or -1
+ * when a wait has passed with none and it has taken its offer back. */
 static int WorkerWait(HookProcess *p)
 {
+    HookOsExchange(&p->ReadyOffer, READY_OFFERED);
     for (;;) {
         int woken = HookOsWaitWorker(HOOK_LINGER_MS);
-        int32_t v = p->ReadyWorker;
-        if (v >= READY_JOB && v < READY_JOB + HOOK_WORKERS &&
-            HookOsCompareExchange(&p->ReadyWorker, READY_BUSY, v) == v)
-            return v - READY_JOB;
-        if (!woken && HookOsCompareExchange(&p->ReadyWorker, READY_NONE, READY_IDLE) == READY_IDLE)
+        int32_t job = p->ReadyJob;
+        if (job >= READY_JOB && job < READY_JOB + HOOK_WORKERS) {
+            p->ReadyJob = READY_NONE;
+            return job - READY_JOB;
+        }
+        /* A wake with no job is one left over from a job taken at the end
+         * of a wait.  A wait in vain ends the thread, unless a click took
+         * the offer first: then its job is on its way, and a wake with it. */
+        if (!woken && HookOsExchange(&p->ReadyOffer, READY_NONE) == READY_OFFERED)
             return -1;
     }
 }
 
 void HookWorkerMain(HookProcess *p, int w)
 {
-    /* What ReadyWorker holds while this thread is the ready one and not
-     * waiting; a thread started for a job when the ready one was busy
-     * becomes the ready one only where there is none. */
-    int32_t mine = w == HOOK_PARK ? READY_STARTING : READY_NONE;
-    for (;;) {
+    /* A thread started ahead of a click holds the ready role already; one
+     * started for a job takes it after the job, where no thread holds it. */
+    if (w != HOOK_PARK) {
         if (w >= 0 && w < HOOK_WORKERS)
             RunClickWorker(p, w, 1);
-        if (HookOsCompareExchange(&p->ReadyWorker, READY_IDLE, mine) != mine)
+        if (!TakeReadyRole(p))
             return;
-        w = WorkerWait(p);
-        if (w < 0)
-            return;
-        mine = READY_BUSY;
     }
+    if (HookOsPrepareWait())
+        while ((w = WorkerWait(p)) >= 0)
+            RunClickWorker(p, w, 1);
+    p->ReadyWorker = READY_NONE;
 }
 
 /* Whether the press still to come can matter: not once the hook has seen

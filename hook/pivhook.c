@@ -10,7 +10,7 @@
 static HookState HookShared __attribute__((section(".pvdata"), shared)) = HOOK_STATE_INITIAL;
 
 HINSTANCE ProcessInstance;
-HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 } };
+HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE };
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {

@@ -122,13 +122,16 @@ int HookOsStartWorker(HookProcess *p, int w)
     return 1;
 }
 
-int32_t HookOsCompareExchange(volatile int32_t *word, int32_t value, int32_t expected)
+int32_t HookOsExchange(volatile int32_t *word, int32_t value)
 {
+    if (g_os.onExchange)
+        g_os.onExchange(word, value);
     int32_t was = *word;
-    if (was == expected)
-        *word = value;
+    *word = value;
     return was;
 }
+
+int HookOsPrepareWait(void) { return g_os.waitFails ? 0 : 1; }
 
 int HookOsWaitWorker(unsigned ms)
 {
@@ -138,7 +141,12 @@ int HookOsWaitWorker(unsigned ms)
     return 0;
 }
 
-void HookOsWakeWorker(void) { g_os.log.push_back("wake"); }
+void HookOsWakeWorker(void)
+{
+    if (g_os.onWake)
+        g_os.onWake();
+    g_os.log.push_back("wake");
+}
 
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show)
 {

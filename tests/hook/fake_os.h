@@ -21,8 +21,13 @@ struct FakeOs {
     bool threadsRunAtOnce = false;     // a new thread runs to its end before creation returns
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
     int readyThreads = 0;              // threads started with no job (HOOK_PARK)
+    bool waitFails = false;            // the ready thread's wake cannot be made
     std::vector<unsigned> waits;       // the ready thread's waits, in ms
     std::function<bool()> onWait;      // a wait's outcome (true: woken); none: times out
+    // Run just before an exchange (the word and the value going in) and
+    // before a wake: where another thread may come between.
+    std::function<void(volatile int32_t *, int32_t)> onExchange;
+    std::function<void()> onWake;
     std::vector<std::string> log;      // effects, in order
     std::vector<unsigned> sleeps;
     uint32_t tick = 0;                 // GetTickCount; each pause moves it on
