@@ -39,10 +39,10 @@ static int HookClassify(unsigned msg)
 }
 
 /* Runs gesture g's action a, one of the six codes HookIsAction accepts. */
-static void HookRunAction(HookState *s, int g, uint32_t a)
+static void HookRunAction(int g, uint32_t a)
 {
     switch (a) {
-    case ACT_RUN_COMMAND: RunGestureCommand(s, g); break;
+    case ACT_RUN_COMMAND: RunGestureCommand(g); break;
     case ACT_CUT: SendCutKeys(); break;
     case ACT_PASTE: SendPasteKeys(); break;
     case ACT_COPY: SendCopyKeys(); break;
@@ -115,7 +115,7 @@ static int HookPrimaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->PrimaryState = a;
-            HookRunAction(s, GESTURE_CHORD_ML, a);
+            HookRunAction(GESTURE_CHORD_ML, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -157,7 +157,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->SecondaryState = a;
-            HookRunAction(s, GESTURE_CHORD_MR, a);
+            HookRunAction(GESTURE_CHORD_MR, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -176,7 +176,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
             s->PrimaryState = BTN_SWALLOW_ONE;
             ReleasePrimary();
             ReleaseSecondary();
-            RunGestureCommand(s, GESTURE_CHORD_LR);
+            RunGestureCommand(GESTURE_CHORD_LR);
             return HOOK_SWALLOW;
         case ACT_DOUBLE_CLICK:
             if (!HookChordSlotsFree(p))
@@ -344,7 +344,7 @@ static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
         uint32_t a = s->Button3Mode;
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
-            HookRunAction(s, GESTURE_MIDDLE, a);
+            HookRunAction(GESTURE_MIDDLE, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
