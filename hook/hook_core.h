@@ -26,6 +26,10 @@ int HookDoubleClickMessage(HookState *s, unsigned msg, uintptr_t tag);
 /* ClickMode's operations on the shared record. */
 int32_t HookClickMode(HookState *s, uint32_t op);
 
+/* The click delay a worker pauses for: ClickDelay held to 1 to 100 ms,
+ * whatever another process wrote there. */
+unsigned HookClickDelay(const HookState *s);
+
 /* Reads one settings group (1-4, 12, 14) into the record; 1 when complete. */
 int LoadHookSettings(HookState *s, unsigned group);
 

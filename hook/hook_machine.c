@@ -205,6 +205,16 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
 static HOOK_NOINLINE int HookMiddleDown(HookProcess *p);
 static HOOK_NOINLINE int HookMiddleUp(HookProcess *p);
 
+/* A drag-lock word holding no state of the machine's (another process wrote
+ * it) is off: no lock ever started, so no key is held for it. */
+static void HookSaneLocks(HookState *s)
+{
+    if ((uint32_t)s->DragLockPrimary > LOCK_RELEASED)
+        s->DragLockPrimary = LOCK_OFF;
+    if ((uint32_t)s->DragLockSecondary > LOCK_RELEASED)
+        s->DragLockSecondary = LOCK_OFF;
+}
+
 /* The middle stage: only the middle button's messages are looked at. */
 static int HookMiddleStage(HookProcess *p, unsigned msg)
 {
@@ -283,8 +293,9 @@ static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag,
  * started cannot end it. */
 static HOOK_NOINLINE int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
 {
-    const HookState *s = p->State;
+    HookState *s = p->State;
     unsigned escape = HookOsAsyncKey(HOOK_VK_ESCAPE);
+    HookSaneLocks(s);
     if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
         return HookLocked(p, msg, tag, escape);
     return HookButton(p, msg, tag);
@@ -300,6 +311,7 @@ static HOOK_NOINLINE int HookChordPass(void)
 static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
 {
     HookState *s = p->State;
+    HookSaneLocks(s);
     if (s->DragLockPrimary != LOCK_OFF) {
         s->PrimaryState = BTN_IDLE;
         s->MiddlePressed = 0;
@@ -336,6 +348,7 @@ static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
 static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
 {
     HookState *s = p->State;
+    HookSaneLocks(s);
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF) {
         s->MiddlePressed = 0;
         return HOOK_SWALLOW;

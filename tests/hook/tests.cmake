@@ -7,7 +7,8 @@ if(NOT PIVARA_WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/double_click_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ready_worker_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/section_test.cpp)
   target_link_libraries(hook_tests PRIVATE pivhook_core GTest::gtest GTest::gtest_main)
   gtest_discover_tests(hook_tests TEST_PREFIX hook.)
 
