@@ -34,9 +34,11 @@ pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
 target_link_libraries(pvnotectl PRIVATE user32 kernel32)
 pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
 target_link_options(pvrecord PRIVATE -mwindows)
+pivara_test_program(pvhostile ${CMAKE_CURRENT_LIST_DIR}/pvhostile.c)
+target_include_directories(pvhostile PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 
 foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
-                 stale_hook keep_hook)
+                 stale_hook keep_hook hostile)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
 
