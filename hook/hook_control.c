@@ -3,19 +3,25 @@
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
 
-/* 1 ms in fast mode; in slow mode a quarter of the double-click time, 1 to 100 ms. */
+/* 1 ms in fast mode; in slow mode a quarter of the double-click time, 1 to
+ * 100 ms.  Returns what it computed, not what the shared word holds by then. */
 static uint32_t ControlClickDelay(HookState *s)
 {
-    uint32_t t;
-    s->ClickDelay = 1;
-    if (s->SlowFlag == 0)
-        return 1;
-    t = HookOsDoubleClickTime();
-    if (t <= 32)
-        s->ClickDelay = 1;
-    else
-        s->ClickDelay = t / 4 > 100 ? 100 : t / 4;
-    return s->ClickDelay;
+    uint32_t t, d = 1;
+    if (s->SlowFlag != 0) {
+        t = HookOsDoubleClickTime();
+        if (t > 32)
+            d = t / 4 > 100 ? 100 : t / 4;
+    }
+    s->ClickDelay = d;
+    return d;
+}
+
+unsigned HookClickDelay(const HookState *s)
+{
+    /* One read: the word may change under the test. */
+    uint32_t d = *(const volatile uint32_t *)&s->ClickDelay;
+    return d == 0 ? 1 : d > 100 ? 100 : d;
 }
 
 /* The failure defaults of a gesture: unassigned (the middle button: double

@@ -26,8 +26,25 @@ int HookDoubleClickMessage(HookState *s, unsigned msg, uintptr_t tag);
 /* ClickMode's operations on the shared record. */
 int32_t HookClickMode(HookState *s, uint32_t op);
 
+/* The click delay a worker pauses for: ClickDelay held to 1 to 100 ms,
+ * whatever another process wrote there. */
+unsigned HookClickDelay(const HookState *s);
+
 /* Reads one settings group (1-4, 12, 14) into the record; 1 when complete. */
 int LoadHookSettings(HookState *s, unsigned group);
+
+/* A gesture's command as the user stored it, read from the settings key by
+ * the process that runs it; never from the shared record. */
+typedef struct HookCommand {
+    uint32_t Mode;
+    char Cmd[PV_PATH_LEN];
+    char Params[PV_PATH_LEN];
+    char Dir[PV_PATH_LEN];
+    int32_t Show;
+} HookCommand;
+/* Reads gesture 1-4's values with the same reads and rules as its load;
+ * 1 when complete. */
+int LoadGestureCommand(unsigned gesture, HookCommand *c);
 
 /* Synthesised input (hook_input.c).  button: 0 primary, 1 secondary. */
 enum { HOOK_PRIMARY = 0, HOOK_SECONDARY = 1 };
@@ -43,7 +60,10 @@ void SendCutKeys(void);
 void SendPasteKeys(void);
 void SendUndoKeys(void);
 void SendTaskListKeys(void);
-void RunGestureCommand(HookState *s, int gesture);
+/* Starts the command the user stored for gesture 1-4, or asks for the popup
+ * window when that command is empty; nothing when the gesture has no stored
+ * command assignment. */
+void RunGestureCommand(int gesture);
 
 /* Click workers (hook_worker.c).  kind: DoubleClickWorker,
  * ChordDoubleClickWorker or CompleteDoubleClickWorker; the swapped variant is

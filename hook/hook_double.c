@@ -59,6 +59,11 @@ int HookDoubleClickMessage(HookState *s, unsigned msg, uintptr_t tag)
 {
     int middle;
     int kind = DoubleKind(msg, &middle);
+    /* No stage of these rules (another process wrote it): none under way. */
+    if (s->DoubleClickStage > DBL_SURPLUS_UP) {
+        s->DoubleClickStage = DBL_IDLE;
+        return HOOK_UNDECIDED;
+    }
     if (kind == KIND_RELEASE) {
         if (tag != TAG_PRIMARY_UP || middle)
             return HOOK_UNDECIDED;

@@ -57,21 +57,20 @@ void SendPasteKeys(void) { InputCtrlKey('V'); }
 void SendUndoKeys(void) { InputCtrlKey('Z'); }
 void SendTaskListKeys(void) { InputCtrlKey(HOOK_VK_ESCAPE); }
 
-/* Starts gesture g's command, or asks for the popup window when it has none. */
-void RunGestureCommand(HookState *s, int gesture)
+/* Starts gesture g's command as its user stored it.  The shared record's copy
+ * is never run: any process that maps the library can write it, and the
+ * command would run in whichever process gets the click.  The settings key is
+ * read here, in that process, under its own user; a gesture whose stored
+ * values are missing, or that the user did not assign a command, runs
+ * nothing. */
+void RunGestureCommand(int gesture)
 {
-    const char *cmd, *params, *dir;
-    int show;
-    switch (gesture) {
-    case GESTURE_CHORD_LR: cmd = s->Chord1Cmd; params = s->Cmd1Param; dir = s->Cmd1Dir; show = s->Cmd1Mode; break;
-    case GESTURE_CHORD_ML: cmd = s->Chord2Cmd; params = s->Cmd2Param; dir = s->Cmd2Dir; show = s->Cmd2Mode; break;
-    case GESTURE_MIDDLE: cmd = s->Button3Cmd; params = s->Cmd3Param; dir = s->Cmd3Dir; show = s->Cmd3Mode; break;
-    case GESTURE_CHORD_MR: cmd = s->Chord4Cmd; params = s->Cmd4Param; dir = s->Cmd4Dir; show = s->Cmd4Mode; break;
-    default: return;
-    }
-    if (cmd[0] == 0) {
+    HookCommand c;
+    if (!LoadGestureCommand((unsigned)gesture, &c) || c.Mode != ACT_RUN_COMMAND)
+        return;
+    if (c.Cmd[0] == 0) {
         RequestPopupWindow();
         return;
     }
-    HookOsShellExecute(cmd, params, dir[0] ? dir : 0, show);
+    HookOsShellExecute(c.Cmd, c.Params, c.Dir[0] ? c.Dir : 0, c.Show);
 }

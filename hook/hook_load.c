@@ -1,5 +1,6 @@
 /* The hook's own reading of the gesture and drag-lock settings from the
- * settings key into the shared record.  Names and sizes come from
+ * settings key: into the shared record for a load, and a gesture's command
+ * into a copy of its own just before it runs.  Names and sizes come from
  * registry_layout.h, the layout the main program's store writes. */
 #include "hook_core.h"
 #include "hook_os.h"
@@ -38,27 +39,53 @@ static int LoadText(void *key, const char *name, char *field, uint32_t size)
     return 1;
 }
 
-static int LoadGesture(void *key, HookState *s, int gesture)
-{
-    const PvGestureValueNames *v = &PV_GESTURE_VALUES[gesture];
+/* A gesture's values: the shared record's fields for a load, or a command's
+ * own copy (hook_core.h). */
+typedef struct LoadFields {
     uint32_t *mode;
     char *cmd, *params, *dir;
     int32_t *show;
+} LoadFields;
+
+static int LoadGesture(void *key, const LoadFields *f, int gesture)
+{
+    const PvGestureValueNames *v = &PV_GESTURE_VALUES[gesture];
+    if (!LoadWord(key, v->mode, f->mode))
+        return 0;
+    if (!LoadText(key, v->command, f->cmd, PV_PATH_LEN))
+        return 0;
+    if (!LoadText(key, v->params, f->params, PV_PATH_LEN))
+        f->params[0] = 0;
+    if (!LoadText(key, v->dir, f->dir, PV_PATH_LEN))
+        f->dir[0] = 0;
+    return LoadWord(key, v->show, f->show);
+}
+
+static void LoadSharedFields(HookState *s, int gesture, LoadFields *f)
+{
     switch (gesture) {
-    case GESTURE_CHORD_LR: mode = &s->Chord1Mode; cmd = s->Chord1Cmd; params = s->Cmd1Param; dir = s->Cmd1Dir; show = &s->Cmd1Mode; break;
-    case GESTURE_CHORD_ML: mode = &s->Chord2Mode; cmd = s->Chord2Cmd; params = s->Cmd2Param; dir = s->Cmd2Dir; show = &s->Cmd2Mode; break;
-    case GESTURE_MIDDLE: mode = &s->Button3Mode; cmd = s->Button3Cmd; params = s->Cmd3Param; dir = s->Cmd3Dir; show = &s->Cmd3Mode; break;
-    default: mode = &s->Chord4Mode; cmd = s->Chord4Cmd; params = s->Cmd4Param; dir = s->Cmd4Dir; show = &s->Cmd4Mode; break;
+    case GESTURE_CHORD_LR: f->mode = &s->Chord1Mode; f->cmd = s->Chord1Cmd; f->params = s->Cmd1Param; f->dir = s->Cmd1Dir; f->show = &s->Cmd1Mode; break;
+    case GESTURE_CHORD_ML: f->mode = &s->Chord2Mode; f->cmd = s->Chord2Cmd; f->params = s->Cmd2Param; f->dir = s->Cmd2Dir; f->show = &s->Cmd2Mode; break;
+    case GESTURE_MIDDLE: f->mode = &s->Button3Mode; f->cmd = s->Button3Cmd; f->params = s->Cmd3Param; f->dir = s->Cmd3Dir; f->show = &s->Cmd3Mode; break;
+    default: f->mode = &s->Chord4Mode; f->cmd = s->Chord4Cmd; f->params = s->Cmd4Param; f->dir = s->Cmd4Dir; f->show = &s->Cmd4Mode; break;
     }
-    if (!LoadWord(key, v->mode, mode))
+}
+
+int LoadGestureCommand(unsigned gesture, HookCommand *c)
+{
+    LoadFields f = { &c->Mode, c->Cmd, c->Params, c->Dir, &c->Show };
+    void *key;
+    int ok;
+    c->Mode = ACT_NONE;
+    c->Show = PV_SHOW_NORMAL;
+    if (gesture < GESTURE_CHORD_LR || gesture > GESTURE_CHORD_MR)
         return 0;
-    if (!LoadText(key, v->command, cmd, PV_PATH_LEN))
+    key = HookOsRegOpen();
+    if (!key)
         return 0;
-    if (!LoadText(key, v->params, params, PV_PATH_LEN))
-        params[0] = 0;
-    if (!LoadText(key, v->dir, dir, PV_PATH_LEN))
-        dir[0] = 0;
-    return LoadWord(key, v->show, show);
+    ok = LoadGesture(key, &f, (int)gesture);
+    HookOsRegClose(key);
+    return ok;
 }
 
 int LoadHookSettings(HookState *s, unsigned group)
@@ -74,8 +101,11 @@ int LoadHookSettings(HookState *s, unsigned group)
         ok = LoadWord(key, PV_VAL_DRAG2_MODE, &s->Drag2Mode);
     else if (group == SI_DRAG4)
         ok = LoadWord(key, PV_VAL_DRAG4_MODE, &s->Drag4Mode);
-    else
-        ok = LoadGesture(key, s, (int)group);
+    else {
+        LoadFields f;
+        LoadSharedFields(s, (int)group, &f);
+        ok = LoadGesture(key, &f, (int)group);
+    }
     HookOsRegClose(key);
     return ok;
 }

@@ -39,10 +39,10 @@ static int HookClassify(unsigned msg)
 }
 
 /* Runs gesture g's action a, one of the six codes HookIsAction accepts. */
-static void HookRunAction(HookState *s, int g, uint32_t a)
+static void HookRunAction(int g, uint32_t a)
 {
     switch (a) {
-    case ACT_RUN_COMMAND: RunGestureCommand(s, g); break;
+    case ACT_RUN_COMMAND: RunGestureCommand(g); break;
     case ACT_CUT: SendCutKeys(); break;
     case ACT_PASTE: SendPasteKeys(); break;
     case ACT_COPY: SendCopyKeys(); break;
@@ -115,7 +115,7 @@ static int HookPrimaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->PrimaryState = a;
-            HookRunAction(s, GESTURE_CHORD_ML, a);
+            HookRunAction(GESTURE_CHORD_ML, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -157,7 +157,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->SecondaryState = a;
-            HookRunAction(s, GESTURE_CHORD_MR, a);
+            HookRunAction(GESTURE_CHORD_MR, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -176,7 +176,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
             s->PrimaryState = BTN_SWALLOW_ONE;
             ReleasePrimary();
             ReleaseSecondary();
-            RunGestureCommand(s, GESTURE_CHORD_LR);
+            RunGestureCommand(GESTURE_CHORD_LR);
             return HOOK_SWALLOW;
         case ACT_DOUBLE_CLICK:
             if (!HookChordSlotsFree(p))
@@ -204,6 +204,16 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
 
 static HOOK_NOINLINE int HookMiddleDown(HookProcess *p);
 static HOOK_NOINLINE int HookMiddleUp(HookProcess *p);
+
+/* A drag-lock word holding no state of the machine's (another process wrote
+ * it) is off: no lock ever started, so no key is held for it. */
+static void HookSaneLocks(HookState *s)
+{
+    if ((uint32_t)s->DragLockPrimary > LOCK_RELEASED)
+        s->DragLockPrimary = LOCK_OFF;
+    if ((uint32_t)s->DragLockSecondary > LOCK_RELEASED)
+        s->DragLockSecondary = LOCK_OFF;
+}
 
 /* The middle stage: only the middle button's messages are looked at. */
 static int HookMiddleStage(HookProcess *p, unsigned msg)
@@ -283,8 +293,9 @@ static HOOK_NOINLINE int HookLocked(HookProcess *p, unsigned msg, uintptr_t tag,
  * started cannot end it. */
 static HOOK_NOINLINE int HookChordStage(HookProcess *p, unsigned msg, uintptr_t tag)
 {
-    const HookState *s = p->State;
+    HookState *s = p->State;
     unsigned escape = HookOsAsyncKey(HOOK_VK_ESCAPE);
+    HookSaneLocks(s);
     if ((s->DragLockPrimary | s->DragLockSecondary) != LOCK_OFF)
         return HookLocked(p, msg, tag, escape);
     return HookButton(p, msg, tag);
@@ -300,6 +311,7 @@ static HOOK_NOINLINE int HookChordPass(void)
 static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
 {
     HookState *s = p->State;
+    HookSaneLocks(s);
     if (s->DragLockPrimary != LOCK_OFF) {
         s->PrimaryState = BTN_IDLE;
         s->MiddlePressed = 0;
@@ -336,6 +348,7 @@ static HOOK_NOINLINE int HookMiddleDown(HookProcess *p)
 static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
 {
     HookState *s = p->State;
+    HookSaneLocks(s);
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF) {
         s->MiddlePressed = 0;
         return HOOK_SWALLOW;
@@ -344,7 +357,7 @@ static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
         uint32_t a = s->Button3Mode;
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
-            HookRunAction(s, GESTURE_MIDDLE, a);
+            HookRunAction(GESTURE_MIDDLE, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {

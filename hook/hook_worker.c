@@ -141,11 +141,11 @@ static int WorkerPressDue(HookState *s)
  * primary's state before each event, as the user's releases may reset it. */
 static void WorkerClick(HookState *s, uint64_t *mark, unsigned down, unsigned up, int chord)
 {
-    HookOsPause(*mark, s->ClickDelay);
+    HookOsPause(*mark, HookClickDelay(s));
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
     WorkerEvent(mark, down, TAG_PRIMARY_DOWN);
-    HookOsPause(*mark, s->ClickDelay);
+    HookOsPause(*mark, HookClickDelay(s));
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
     WorkerEvent(mark, up, TAG_PRIMARY_UP);
@@ -167,7 +167,7 @@ void RunClickWorker(HookProcess *p, int w, int threaded)
     if ((w & ~1) == DoubleClickWorker) {
         /* Press (sent), release, press, release; the second press is
          * surplus when the first arrived as a double click already. */
-        HookOsPause(mark, s->ClickDelay);
+        HookOsPause(mark, HookClickDelay(s));
         WorkerEvent(&mark, up, TAG_PRIMARY_UP);
         if (WorkerPressDue(s))
             WorkerClick(s, &mark, down, up, 0);

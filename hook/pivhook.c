@@ -11,6 +11,10 @@ static HookState HookShared __attribute__((section(".pvdata"), shared)) = HOOK_S
 
 HINSTANCE ProcessInstance;
 HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE };
+/* The hook this process installed, or 0.  The shared record names it for the
+ * other processes, but any of them can write that record: this process
+ * removes its hook by its own copy of the handle. */
+static HHOOK OwnHook;
 
 BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 {
@@ -48,6 +52,14 @@ static void HookProcessStart(HANDLE process, uint32_t *low, uint32_t *high)
     }
 }
 
+/* This process as the hook's owner, in the shared record. */
+static void HookRecordOwner(void)
+{
+    HookProcessStart(GetCurrentProcess(), &HookShared.HookOwnerTimeLow,
+                     &HookShared.HookOwnerTimeHigh);
+    HookShared.HookOwnerId = GetCurrentProcessId();
+}
+
 /* Whether the process that installed the hook still runs.  A hook ends with
  * the thread that installed it, but the record outlives a process that ended
  * without removing it (a crash, a kill) in every process that still maps the
@@ -78,9 +90,23 @@ static int HookOwnerRuns(void)
  * install uses this process's module handle.  Some systems (Wine) keep such a
  * hook running in every process that gets mouse input: it is taken out.
  * Where the system ended it with its thread the call just fails; a handle
- * carries a reuse count, so it cannot name another hook by now. */
+ * carries a reuse count, so it cannot name another hook by now.
+ * In the process that installed the hook, its own handle decides: the hook
+ * is installed while the record names any (what another process wrote over
+ * it is put back), and was removed by another process once the record names
+ * none. */
 static int HookInstalled(void)
 {
+    if (OwnHook) {
+        if (HookShared.HookHandle != 0) {
+            HookRecordOwner();
+            HookShared.HookHandle = OwnHook;
+            return 1;
+        }
+        UnhookWindowsHookEx(OwnHook);
+        OwnHook = NULL;
+        return 0;
+    }
     if (HookShared.HookHandle == 0)
         return 0;
     if (HookOwnerRuns())
@@ -88,23 +114,23 @@ static int HookInstalled(void)
     UnhookWindowsHookEx((HHOOK)HookShared.HookHandle);
     HookShared.HookHandle = 0;
     HookShared.HookOwnerId = 0;
-    HookShared.HookInstance = ProcessInstance;
     return 0;
 }
 
+/* The hook is installed with this process's own module handle: a handle
+ * another process recorded in the shared record names nothing here. */
 int __cdecl SetMouseHook(void)
 {
     HOOKPROC proc;
     HHOOK hook;
     if (HookInstalled())
         return 0;
-    proc = (HOOKPROC)(void *)GetProcAddress((HINSTANCE)HookShared.HookInstance, "MouseHookCallback");
-    hook = SetWindowsHookExA(WH_MOUSE, proc, (HINSTANCE)HookShared.HookInstance, 0);
-    if (hook) {
-        HookProcessStart(GetCurrentProcess(), &HookShared.HookOwnerTimeLow,
-                         &HookShared.HookOwnerTimeHigh);
-        HookShared.HookOwnerId = GetCurrentProcessId();
-    }
+    HookShared.HookInstance = ProcessInstance;
+    proc = (HOOKPROC)(void *)GetProcAddress(ProcessInstance, "MouseHookCallback");
+    hook = SetWindowsHookExA(WH_MOUSE, proc, ProcessInstance, 0);
+    if (hook)
+        HookRecordOwner();
+    OwnHook = hook;
     HookShared.HookHandle = hook;
     return hook != 0 ? (int)HOOK_OK : 0;
 }
@@ -113,11 +139,12 @@ int __cdecl RemoveMouseHook(void)
 {
     if (!HookInstalled())
         return 0;
-    if (!UnhookWindowsHookEx((HHOOK)HookShared.HookHandle)) {
+    if (!UnhookWindowsHookEx(OwnHook ? OwnHook : (HHOOK)HookShared.HookHandle)) {
         /* Unhooked from outside already: nothing is left to remove. */
         if (GetLastError() != ERROR_INVALID_HOOK_HANDLE)
             return 0;
     }
+    OwnHook = NULL;
     HookShared.HookHandle = 0;
     HookShared.HookOwnerId = 0;
     return 1;

@@ -1,12 +1,19 @@
 // libFuzzer target: random mouse histories through the state machine, with
-// the synthesised events fed back the way the system would deliver them.
-// Besides crashes (sanitizers), it looks for histories after which ordinary
-// clicks stay swallowed, or a drag lock survives a button press.
+// the synthesised events fed back the way the system would deliver them, and
+// another process writing whatever it likes into the shared record meanwhile.
+// Besides crashes and reads out of bounds (sanitizers; the record is a heap
+// block of its own), it looks for histories after which ordinary clicks stay
+// swallowed, a drag lock survives a button press, a button's key stays down
+// after its release, a worker pauses longer than the slowest click delay, or
+// a command runs that its user did not store.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "fake_os.h"
@@ -20,7 +27,8 @@ struct Event {     // a synthesised mouse event still on its way
 };
 
 struct World {
-    HookState state = HookStateInitial;
+    std::unique_ptr<HookState> record{new HookState(HookStateInitial)};
+    HookState &state = *record;
     HookProcess proc{};
     std::deque<Event> pending;
     bool held[3] = {false, false, false}; // logical primary, secondary, middle
@@ -41,10 +49,24 @@ void NotePress(World &w, int button, bool dbl, int r)
 int PrimaryKey() { return g_os.swapped ? HOOK_VK_RBUTTON : HOOK_VK_LBUTTON; }
 int SecondaryKey() { return g_os.swapped ? HOOK_VK_LBUTTON : HOOK_VK_RBUTTON; }
 
-// Moves the synthesised mouse events of the fake's log to the pending queue.
+// What the user stored: the commands that may run, and whether a popup
+// request may be made (a command gesture stored with an empty command).
+std::set<std::string> g_allowedShell;
+bool g_popupAllowed;
+
+[[noreturn]] void Fail(const char *what, const World &w);
+
+// Moves the synthesised mouse events of the fake's log to the pending queue;
+// a command started or a popup asked for must be one the user stored.
 void Collect(World &w)
 {
     for (const std::string &e : g_os.log) {
+        if (e.compare(0, 6, "shell(") == 0 && !g_allowedShell.count(e)) {
+            std::fprintf(stderr, "%s\n", e.c_str());
+            Fail("a command ran that its user did not store", w);
+        }
+        if (e == "popup" && !g_popupAllowed)
+            Fail("a popup request with no empty command stored", w);
         if (e.size() != 5 || e[2] != '/')
             continue;
         unsigned flags = e[0] == 'L' ? (e[1] == 'D' ? HOOK_ME_LEFTDOWN : HOOK_ME_LEFTUP)
@@ -124,7 +146,95 @@ void Drain(World &w)
 const uint32_t kModes[] = {ACT_NONE, ACT_DOUBLE_CLICK, ACT_RUN_COMMAND, ACT_UNDO, ACT_COPY,
                            ACT_PASTE, ACT_CUT, ACT_TASK_LIST, 5, 0xFFFFFFFFu};
 
-void Fail(const char *what, const World &w)
+// The user's settings key: each gesture stored with the action the record
+// starts with and a command of its own.  bits 0x20: the middle button's
+// command is empty; 0x40: chord 1's show mode is missing; 0x80: no key.
+void StoreSettings(const HookState &s, uint8_t bits)
+{
+    g_allowedShell.clear();
+    g_popupAllowed = false;
+    if (bits & 0x80)
+        return;
+    const uint32_t modes[5] = {0, s.Chord1Mode, s.Chord2Mode, s.Button3Mode, s.Chord4Mode};
+    for (int g = 1; g <= 4; g++) {
+        const PvGestureValueNames &v = PV_GESTURE_VALUES[g];
+        std::string n = std::to_string(g);
+        std::string cmd = g == 3 && (bits & 0x20) ? "" : "stored" + n + ".exe";
+        bool show = !(g == 1 && (bits & 0x40));
+        g_os.putWord(v.mode, modes[g]);
+        g_os.putText(v.command, cmd);
+        g_os.putText(v.params, "p" + n);
+        if (show)
+            g_os.putWord(v.show, 5);
+        if (modes[g] != ACT_RUN_COMMAND || !show)
+            continue;
+        if (cmd.empty())
+            g_popupAllowed = true;
+        else
+            g_allowedShell.insert("shell(" + cmd + "|p" + n + "|NULL|5)");
+    }
+    g_os.putWord(PV_VAL_DRAG2_MODE, (uint32_t)s.Drag2Mode);
+    g_os.putWord(PV_VAL_DRAG4_MODE, (uint32_t)s.Drag4Mode);
+}
+
+// The twelve command texts of the shared record, in order.
+char *SharedText(HookState &s, int n)
+{
+    return reinterpret_cast<char *>(&s) + offsetof(HookState, Chord1Cmd) +
+           (size_t)(n % 12) * PV_PATH_LEN;
+}
+
+// n bytes of next(), little-endian, read in order.
+template <typename Next>
+uint32_t Bytes(Next &next, int n)
+{
+    uint32_t v = 0;
+    for (int k = 0; k < n; k++)
+        v |= next() << (8 * k);
+    return v;
+}
+
+// Another process writes into the shared record: kind picks what, next()
+// gives the bytes it writes.
+template <typename Next>
+void Hostile(World &w, int kind, Next next)
+{
+    HookState &s = w.state;
+    unsigned char *bytes = reinterpret_cast<unsigned char *>(&s);
+    if (kind <= 7) {                        // one 32-bit word after the texts
+        size_t at = HOOK_WORD_AT(next() % 24);
+        uint32_t v;
+        if (kind <= 3)
+            v = next() % 12;                // near the states' own values
+        else if (kind <= 5)
+            v = kModes[next() % 10];
+        else
+            v = Bytes(next, 4);
+        std::memcpy(bytes + at, &v, sizeof v);
+    } else if (kind <= 10) {                // raw bytes anywhere in the record
+        size_t at = Bytes(next, 2) % sizeof(HookState);
+        for (size_t n = next() % 64; n > 0 && at < sizeof(HookState); n--)
+            bytes[at++] = next();
+    } else if (kind == 11) {                // random bytes over the whole record
+        uint32_t x = Bytes(next, 3) | 1u << 24;
+        for (size_t at = 0; at < sizeof(HookState); at++) {
+            x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+            bytes[at] = (unsigned char)x;
+        }
+    } else if (kind == 12) {                // a command planted in a text, maybe endless
+        char *t = SharedText(s, next());
+        std::memset(t, 0, PV_PATH_LEN);
+        std::strcpy(t, "planted.exe");
+        if (next() & 1)
+            std::memset(t + 11, 'P', PV_PATH_LEN - 11);
+    } else if (kind <= 14) {                // the main program reloads a group
+        HookClickMode(&s, CM_LOAD_CHORD1 + next() % 6);
+    } else {                                // or sets a flag, or asks
+        HookClickMode(&s, next() % 10);
+    }
+}
+
+[[noreturn]] void Fail(const char *what, const World &w)
 {
     std::fprintf(stderr, "%s (primary %u secondary %u middle %d locks %d/%d)\n", what,
                  w.state.PrimaryState, w.state.SecondaryState, w.state.MiddlePressed,
@@ -151,10 +261,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     g_os.swapped = data[2] & 0x80;
     g_os.threadsFail = data[3] & 1;
     s.SlowFlag = (data[3] >> 1) & 1;
-    if (data[3] & 4)
-        std::strcpy(s.Button3Cmd, "cmd");
+    // What another process left in the command texts is never run.
+    for (int n = 0; n < 12; n++) {
+        std::strcpy(SharedText(s, n), "planted.exe");
+        if (data[3] & 4)
+            std::memset(SharedText(s, n), 'P', PV_PATH_LEN);
+    }
     w.pairs = data[3] & 8;
     w.counts = data[3] & 16;
+    StoreSettings(s, data[3]);
 
     for (size_t i = 4; i < size; i++) {
         uint8_t op = data[i] % 16;
@@ -189,10 +304,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Send(w, m[k], tags[k]);
             break;
         }
-        case 13:
-            if ((data[i] >> 4) == 0)
+        case 13: {
+            int kind = data[i] >> 4;
+            if (kind == 0) {
                 g_os.swapped = !g_os.swapped; // the user changes the setting mid-way
+                break;
+            }
+            Hostile(w, kind, [&]() -> uint32_t { return ++i < size ? data[i] : 0; });
             break;
+        }
         case 14: {                          // the main program reloads one setting
             uint32_t v = kModes[(data[i] >> 4) % 10];
             switch ((data[i] >> 4) % 6) {
@@ -268,5 +388,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // No synthesised double click is left half way once the user has clicked.
     if (s.DoubleClickStage != DBL_IDLE)
         Fail("a synthesised double click stays under way", w);
+    // Every button the user let go of reads up, whatever was written meanwhile.
+    if (g_os.keys[HOOK_VK_LBUTTON] != 0 || g_os.keys[HOOK_VK_RBUTTON] != 0)
+        Fail("a button's key stays down after its release", w);
+    // No worker waits longer than the slowest click delay between two events.
+    for (unsigned ms : g_os.sleeps)
+        if (ms < 1 || ms > 100)
+            Fail("a worker's pause outside 1 to 100 ms", w);
     return 0;
 }

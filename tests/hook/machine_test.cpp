@@ -284,8 +284,14 @@ TEST_F(Machine, ChordsAndActions)
          {"R-", 'P', ""}, {"L-", 'P', ""}}});
     for (const Case &c : cases) {
         SetUp();
-        std::strcpy(state.Chord1Cmd, "cmd1");
-        std::strcpy(state.Cmd1Param, "p1");
+        // Commands run as stored: gesture 1's, and an empty one for the middle button.
+        g_os.putWord("Chord1Mode", ACT_RUN_COMMAND);
+        g_os.putText("Chord1Cmd", "cmd1");
+        g_os.putText("Cmd1Param", "p1");
+        g_os.putWord("Cmd1Mode", 5);
+        g_os.putWord("Button3Mode", ACT_RUN_COMMAND);
+        g_os.putText("Button3Cmd", "");
+        g_os.putWord("Cmd3Mode", 5);
         run(c);
     }
 }
@@ -340,48 +346,78 @@ TEST_F(Machine, WorkerThatEndsAtOnceFreesItsSlot)
         EXPECT_EQ(slot, 0u);
 }
 
-// Each gesture starts its own command fields: an empty folder goes as NULL,
-// empty parameters as an empty text, the show mode unchanged; no command at
-// all asks for the popup window instead.
+// Each gesture starts the command its user stored for it: an empty folder
+// goes as NULL, empty parameters as an empty text, the show mode unchanged; an
+// empty command asks for the popup window instead.  What the shared record
+// holds is never run, and a gesture whose stored values are incomplete, or
+// that is stored with another action, runs nothing.
 TEST_F(Machine, GestureCommands)
 {
     struct Row {
+        const char *name;
         int gesture;
         const char *cmd, *params, *dir;
         int32_t show;
+        const char *missing;     // a stored value left out, or ""
+        uint32_t mode;           // the stored action
         const char *effect;
     };
     const Row rows[] = {
-        {1, "one.exe", "-a", "C:\\one", 5, "shell(one.exe|-a|C:\\one|5)"},
-        {2, "two.exe", "", "", 0, "shell(two.exe||NULL|0)"},
-        {3, "three.exe", "x y", "", 6, "shell(three.exe|x y|NULL|6)"},
-        {4, "four.exe", "", "D:\\", 5, "shell(four.exe||D:\\|5)"},
-        {2, "", "-a", "C:\\", 5, "popup"},
-        {4, "", "", "", 6, "popup"},
+        {"chord 1 with everything", 1, "one.exe", "-a", "C:\\one", 5, "", ACT_RUN_COMMAND,
+         "shell(one.exe|-a|C:\\one|5)"},
+        {"empty folder and parameters", 2, "two.exe", "", "", 0, "", ACT_RUN_COMMAND,
+         "shell(two.exe||NULL|0)"},
+        {"middle button, minimised", 3, "three.exe", "x y", "", 6, "", ACT_RUN_COMMAND,
+         "shell(three.exe|x y|NULL|6)"},
+        {"chord 4 with a folder", 4, "four.exe", "", "D:\\", 5, "", ACT_RUN_COMMAND,
+         "shell(four.exe||D:\\|5)"},
+        {"empty command: popup", 2, "", "-a", "C:\\", 5, "", ACT_RUN_COMMAND, "popup"},
+        {"empty command, minimised: popup", 4, "", "", "", 6, "", ACT_RUN_COMMAND, "popup"},
+        {"parameters and folder not stored", 3, "three.exe", "x", "C:\\", 5, "param,dir",
+         ACT_RUN_COMMAND, "shell(three.exe||NULL|5)"},
+        {"command not stored", 3, "three.exe", "", "", 5, "cmd", ACT_RUN_COMMAND, ""},
+        {"show mode not stored", 1, "one.exe", "", "", 5, "show", ACT_RUN_COMMAND, ""},
+        {"action not stored", 4, "four.exe", "", "", 5, "mode", ACT_RUN_COMMAND, ""},
+        {"nothing stored at all", 2, "two.exe", "", "", 5, "key", ACT_RUN_COMMAND, ""},
+        {"stored as copy", 3, "three.exe", "", "", 5, "", ACT_COPY, ""},
+        {"stored as a double click", 1, "one.exe", "", "", 5, "", ACT_DOUBLE_CLICK, ""},
+        {"command too long for its buffer", 2, "", "", "", 5, "", ACT_RUN_COMMAND, ""},
     };
-    struct Fields { char *cmd, *params, *dir; int32_t *show; };
-    const Fields fields[5] = {
-        {},
-        {state.Chord1Cmd, state.Cmd1Param, state.Cmd1Dir, &state.Cmd1Mode},
-        {state.Chord2Cmd, state.Cmd2Param, state.Cmd2Dir, &state.Cmd2Mode},
-        {state.Button3Cmd, state.Cmd3Param, state.Cmd3Dir, &state.Cmd3Mode},
-        {state.Chord4Cmd, state.Cmd4Param, state.Cmd4Dir, &state.Cmd4Mode},
+    char *sharedTexts[] = {
+        state.Chord1Cmd, state.Cmd1Param, state.Cmd1Dir, state.Chord2Cmd, state.Cmd2Param,
+        state.Cmd2Dir, state.Button3Cmd, state.Cmd3Param, state.Cmd3Dir, state.Chord4Cmd,
+        state.Cmd4Param, state.Cmd4Dir,
     };
     for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
         SetUp();
-        // Every other gesture holds a command of its own, so a wrong field shows.
+        // Another process's command in every shared field.
+        for (char *t : sharedTexts)
+            std::strcpy(t, "planted.exe");
+        // Every other gesture has a command of its own, so a wrong value shows.
         for (int g = 1; g <= 4; g++) {
-            std::snprintf(fields[g].cmd, PV_PATH_LEN, "other%d", g);
-            std::strcpy(fields[g].params, "otherp");
-            std::strcpy(fields[g].dir, "otherd");
-            *fields[g].show = 3;
+            const PvGestureValueNames &v = PV_GESTURE_VALUES[g];
+            std::string missing = g == r.gesture ? r.missing : "";
+            if (missing.find("mode") == std::string::npos)
+                g_os.putWord(v.mode, g == r.gesture ? r.mode : ACT_RUN_COMMAND);
+            if (missing.find("cmd") == std::string::npos)
+                g_os.putText(v.command, g == r.gesture ? r.cmd : "other" + std::to_string(g));
+            if (missing.find("param") == std::string::npos)
+                g_os.putText(v.params, g == r.gesture ? r.params : "otherp");
+            if (missing.find("dir") == std::string::npos)
+                g_os.putText(v.dir, g == r.gesture ? r.dir : "otherd");
+            if (missing.find("show") == std::string::npos)
+                g_os.putWord(v.show, g == r.gesture ? r.show : 3);
         }
-        std::strcpy(fields[r.gesture].cmd, r.cmd);
-        std::strcpy(fields[r.gesture].params, r.params);
-        std::strcpy(fields[r.gesture].dir, r.dir);
-        *fields[r.gesture].show = r.show;
-        RunGestureCommand(&state, r.gesture);
-        EXPECT_EQ(g_os.take(), r.effect) << "gesture " << r.gesture;
+        if (std::string(r.name).find("too long") != std::string::npos)
+            g_os.putText(PV_GESTURE_VALUES[r.gesture].command, std::string(PV_PATH_LEN, 'x'));
+        if (std::string(r.missing) == "key") {
+            g_os.values.clear();
+            g_os.keyPresent = false;
+        }
+        RunGestureCommand(r.gesture);
+        EXPECT_EQ(g_os.take(), r.effect);
+        EXPECT_EQ(g_os.openKeys, 0) << "key closed";
     }
 }
 

@@ -7,7 +7,8 @@ if(NOT PIVARA_WIN32)
     ${CMAKE_CURRENT_LIST_DIR}/double_click_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ready_worker_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/control_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp)
+    ${CMAKE_CURRENT_LIST_DIR}/load_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/section_test.cpp)
   target_link_libraries(hook_tests PRIVATE pivhook_core GTest::gtest GTest::gtest_main)
   gtest_discover_tests(hook_tests TEST_PREFIX hook.)
 
@@ -33,9 +34,11 @@ pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
 target_link_libraries(pvnotectl PRIVATE user32 kernel32)
 pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
 target_link_options(pvrecord PRIVATE -mwindows)
+pivara_test_program(pvhostile ${CMAKE_CURRENT_LIST_DIR}/pvhostile.c)
+target_include_directories(pvhostile PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 
 foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
-                 stale_hook keep_hook)
+                 stale_hook keep_hook hostile)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
 
