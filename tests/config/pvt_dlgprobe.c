@@ -8,7 +8,9 @@
  *                                    tab order: the states it opened with
  *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
  *                                    real click
- *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window that
+ *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window (a
+ *                                    title, or 0x and its handle in hex;
+ *                                    waited for up to 10 s) that
  *                                    needs more lines than its control has
  *                                    (measured with the template's font) or
  *                                    is cut at its edge on the screen
@@ -65,24 +67,11 @@ static const WORD *ReadField(const WORD *p, char *out, int size, int *ordinal)
     return ReadSz(p, out, size);
 }
 
-static int LoadTemplate(const char *exe, int id, Tmpl *t)
+/* A template's header after its fixed part: menu, class, title and font;
+ * ex for a DIALOGEX, whose font also carries weight and italics. */
+static const WORD *ReadHead(const WORD *p, Tmpl *t, int ex)
 {
-    HMODULE mod = LoadLibraryExA(exe, NULL, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC res = mod ? FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG) : NULL;
-    const WORD *p;
-    int ord, i;
-    if (!res)
-        return 0;
-    p = (const WORD *)LockResource(LoadResource(mod, res));
-    if (!p || p[0] != 1 || p[1] != 0xFFFF)
-        return 0;  /* only DIALOGEX templates */
-    memset(t, 0, sizeof *t);
-    t->exStyle = *(const DWORD *)(p + 4);
-    t->style = *(const DWORD *)(p + 6);
-    t->count = p[8];
-    t->cx = (short)p[11];
-    t->cy = (short)p[12];
-    p += 13;
+    int ord;
     p = ReadField(p, t->title, sizeof t->title, &ord); /* menu */
     p = ReadField(p, t->cls, sizeof t->cls, &ord);
     if (ord >= 0)
@@ -92,30 +81,67 @@ static int LoadTemplate(const char *exe, int id, Tmpl *t)
     p = ReadSz(p, t->title, sizeof t->title);
     if (t->style & DS_SETFONT) {
         t->pointSize = p[0];
-        t->weight = p[1];
-        t->italic = LOBYTE(p[2]);
-        p = ReadSz(p + 3, t->font, sizeof t->font);
+        t->weight = ex ? p[1] : FW_NORMAL;
+        t->italic = ex ? LOBYTE(p[2]) : 0;
+        p = ReadSz(p + (ex ? 3 : 1), t->font, sizeof t->font);
     }
     if (t->count > 80)
         t->count = 80;
+    return p;
+}
+
+/* An item's class, text and creation data. */
+static const WORD *ReadItemTail(const WORD *p, Item *it)
+{
+    int ord;
+    p = ReadField(p, it->cls, sizeof it->cls, &ord);
+    if (ord == 0x80) strcpy(it->cls, "Button");
+    else if (ord == 0x81) strcpy(it->cls, "Edit");
+    else if (ord == 0x82) strcpy(it->cls, "Static");
+    else if (ord >= 0) sprintf(it->cls, "#%d", ord);
+    p = ReadField(p, it->text, sizeof it->text, &ord);
+    return (const WORD *)((const BYTE *)(p + 1) + *p); /* creation data */
+}
+
+/* A DIALOGEX template, or a plain DIALOG (the installer's). */
+static int LoadTemplate(const char *exe, int id, Tmpl *t)
+{
+    HMODULE mod = LoadLibraryExA(exe, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC res = mod ? FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG) : NULL;
+    const WORD *p;
+    int i, ex;
+    if (!res)
+        return 0;
+    p = (const WORD *)LockResource(LoadResource(mod, res));
+    if (!p)
+        return 0;
+    ex = p[0] == 1 && p[1] == 0xFFFF;
+    memset(t, 0, sizeof *t);
+    t->exStyle = *(const DWORD *)(p + (ex ? 4 : 2));
+    t->style = *(const DWORD *)(p + (ex ? 6 : 0));
+    p += ex ? 8 : 4;
+    t->count = p[0];
+    t->cx = (short)p[3];
+    t->cy = (short)p[4];
+    p = ReadHead(p + 5, t, ex);
     for (i = 0; i < t->count; i++) {
         Item *it = &t->items[i];
         p = (const WORD *)(((ULONG_PTR)p + 3) & ~(ULONG_PTR)3);
-        it->exStyle = *(const DWORD *)(p + 2);
-        it->style = *(const DWORD *)(p + 4);
-        it->x = (short)p[6];
-        it->y = (short)p[7];
-        it->cx = (short)p[8];
-        it->cy = (short)p[9];
-        it->id = (int)*(const DWORD *)(p + 10);
-        p += 12;
-        p = ReadField(p, it->cls, sizeof it->cls, &ord);
-        if (ord == 0x80) strcpy(it->cls, "Button");
-        else if (ord == 0x81) strcpy(it->cls, "Edit");
-        else if (ord == 0x82) strcpy(it->cls, "Static");
-        else if (ord >= 0) sprintf(it->cls, "#%d", ord);
-        p = ReadField(p, it->text, sizeof it->text, &ord);
-        p = (const WORD *)((const BYTE *)(p + 1) + *p); /* creation data */
+        if (ex) {
+            it->exStyle = *(const DWORD *)(p + 2);
+            it->style = *(const DWORD *)(p + 4);
+            p += 6;
+        } else {
+            it->style = *(const DWORD *)p;
+            it->exStyle = *(const DWORD *)(p + 2);
+            p += 4;
+        }
+        it->x = (short)p[0];
+        it->y = (short)p[1];
+        it->cx = (short)p[2];
+        it->cy = (short)p[3];
+        it->id = ex ? (int)*(const DWORD *)(p + 4) : (short)p[4];
+        p = ReadItemTail(p + (ex ? 6 : 5), it);
     }
     return 1;
 }
@@ -241,6 +267,10 @@ static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
 static HWND FindDialog(const char *title)
 {
     FindCtx f = {title, NULL};
+    if (!strncmp(title, "0x", 2)) {
+        HWND h = (HWND)(ULONG_PTR)strtoul(title + 2, NULL, 16);
+        return IsWindow(h) && IsWindowVisible(h) ? h : NULL;
+    }
     HWND dlg = FindWindowA("#32770", title);
     if (dlg && IsWindowVisible(dlg))
         return dlg;
@@ -259,7 +289,13 @@ static int LiveOpen(const char *exe, int id, const char *title, Tmpl *t, Live *l
         fprintf(stderr, "no template %d in %s\n", id, exe);
         return 0;
     }
-    l->dlg = FindDialog(title);
+    /* A window that lives briefly (the installer's loading dialog) is
+     * waited for. */
+    DWORD end = GetTickCount() + 10000;
+    fprintf(stderr, "waiting for \"%s\"\n", title);
+    fflush(stderr);
+    while (!(l->dlg = FindDialog(title)) && (LONG)(GetTickCount() - end) < 0)
+        Sleep(10);
     if (!l->dlg) {
         fprintf(stderr, "no window \"%s\"\n", title);
         return 0;

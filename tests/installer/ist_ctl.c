@@ -16,12 +16,13 @@
  *   rect KIND [ID]          prints the dialog's (or a control's) screen
  *                           rectangle "left top right bottom"
  *   move KIND X Y           moves the dialog
+ *   hwnd KIND               prints the dialog's handle, 0x and hex
  *   client KIND ID          prints a control's client size "width height"
  *   screen                  prints the screen's "width height"
  *   controls KIND EXE TEMPLATE  waits for the dialog, then compares its live
  *                           controls with the dialog template in EXE; prints
  *                           a line per difference
- * KIND: loading, dest, copy, disk, group, msgbox.  Exit code 1 when no such dialog. */
+ * KIND: loading, dest, copy, disk, group, name (127 or 128), msgbox.  Exit code 1 when no such dialog. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -67,6 +68,8 @@ static int IsKind(HWND w, const char *kind)
         return HasChild(w, 114) && HasChild(w, 111);
     if (!strcmp(kind, "group"))
         return HasChild(w, 113) && !HasChild(w, 116);
+    if (!strcmp(kind, "name"))
+        return HasChild(w, 111) && !HasChild(w, 101) && !HasChild(w, 114);
     return 0;
 }
 
@@ -319,6 +322,8 @@ int main(int argc, char **argv)
         RECT r;
         GetClientRect(GetDlgItem(dialog, atoi(argv[3])), &r);
         printf("%ld %ld\n", r.right, r.bottom);
+    } else if (!strcmp(cmd, "hwnd")) {
+        printf("0x%lx\n", (unsigned long)(ULONG_PTR)dialog);
     } else if (!strcmp(cmd, "move") && argc > 4) {
         SetWindowPos(dialog, NULL, atoi(argv[3]), atoi(argv[4]), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
