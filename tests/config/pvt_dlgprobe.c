@@ -8,14 +8,18 @@
  *                                    tab order: the states it opened with
  *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
  *                                    real click
- *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window (a
- *                                    title, or 0x and its handle in hex;
+ *   pvt_dlgprobe fit EXE ID TITLE    every text of that window (a
+ *                                    title, 0x and its handle in hex, or
+ *                                    id: and the id of a control it holds;
  *                                    waited for up to 10 s) that
- *                                    needs more lines than its control has
- *                                    (measured with the template's font) or
- *                                    is cut at its edge on the screen
- *                                    ("id need WxH has WxH: text"); exit 1
- *                                    when there is one
+ *                                    needs more room than its control has:
+ *                                    a static text more lines (measured
+ *                                    with the template's font) or cut at
+ *                                    its edge on the screen, a button's
+ *                                    label wider than the room beside its
+ *                                    box or inside its frame ("id need
+ *                                    WxH has ...: text"); exit 1 when there
+ *                                    is one
  *
  * Template lines: ID  CLASS  KIND FLAGS  X,Y,W,H (dialog units)  TEXT
  * KIND is the control's type (defpush, push, check, auto3, radio, group,
@@ -271,6 +275,14 @@ static HWND FindDialog(const char *title)
         HWND h = (HWND)(ULONG_PTR)strtoul(title + 2, NULL, 16);
         return IsWindow(h) && IsWindowVisible(h) ? h : NULL;
     }
+    if (!strncmp(title, "id:", 3)) {
+        /* A window without a caption (the splash) by a control it holds. */
+        HWND h = NULL;
+        while ((h = FindWindowExA(NULL, h, "#32770", NULL)) != NULL)
+            if (IsWindowVisible(h) && GetDlgItem(h, atoi(title + 3)))
+                return h;
+        return NULL;
+    }
     HWND dlg = FindWindowA("#32770", title);
     if (dlg && IsWindowVisible(dlg))
         return dlg;
@@ -319,6 +331,24 @@ static int States(HWND dlg)
     return 0;
 }
 
+/* Whether a screen point lies on an icon of the window (drawn over a
+ * text's unused right end): its ink is not the text's. */
+static int UnderIcon(HWND c, int x, int y)
+{
+    HWND s;
+    RECT r;
+    POINT pt;
+    char cls[16];
+    pt.x = x;
+    pt.y = y;
+    for (s = GetWindow(GetParent(c), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT))
+        if (s != c && IsWindowVisible(s) && GetClassNameA(s, cls, sizeof cls) && Lower(cls, "Static") &&
+            ((DWORD)GetWindowLongA(s, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && GetWindowRect(s, &r) &&
+            PtInRect(&r, pt))
+            return 1;
+    return 0;
+}
+
 /* Whether a control, as it stands on the screen, has ink in its last pixel
  * column or row: a text cut at its edge.  Text that fits leaves a margin,
  * since lines break between words and stop short of the bottom. */
@@ -347,10 +377,10 @@ static int InkAtEdge(HWND c)
     GdiFlush();
     bg = bits[0] & 0xFFFFFF;
     for (y = 0; y < h; y++)
-        if ((bits[y * w + w - 1] & 0xFFFFFF) != bg)
+        if ((bits[y * w + w - 1] & 0xFFFFFF) != bg && !UnderIcon(c, wr.right - 1, wr.top + y))
             hit = 1;
     for (x = 0; x < w; x++)
-        if ((bits[(h - 1) * w + x] & 0xFFFFFF) != bg)
+        if ((bits[(h - 1) * w + x] & 0xFFFFFF) != bg && !UnderIcon(c, wr.left + x, wr.bottom - 1))
             hit = 1;
     SelectObject(mem, old);
     DeleteObject(bmp);
@@ -359,10 +389,53 @@ static int InkAtEdge(HWND c)
     return hit;
 }
 
-/* Static texts that need more room than their control gives them: more
- * lines than its height holds (measured with the template's font the way
- * the static control breaks them), or a line cut at its right edge as it
- * stands on the screen. */
+/* The room a button's text has inside its client width: a push button
+ * loses its border and focus frame, a check box or radio button its box
+ * and the gap after it, a group box its frame on both sides of the title;
+ * -1 for an owner-drawn or unknown button. */
+static int ButtonRoom(DWORD style, int width)
+{
+    switch (style & 0x0F) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return width - 6;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+        return width - 17;
+    case BS_GROUPBOX:
+        return width - 16;
+    default:
+        return -1;
+    }
+}
+
+/* A button's text that needs more room than it has: wider than its room on
+ * one line, or, for a multi-line button, more lines than its height holds. */
+static int ButtonFits(HDC dc, HWND c, DWORD style, const char *text, RECT *have, RECT *need)
+{
+    int room;
+    GetClientRect(c, have);
+    room = ButtonRoom(style, have->right);
+    if (room < 0)
+        return 1;
+    SetRect(need, 0, 0, room, 0);
+    if (style & BS_MULTILINE) {
+        DrawTextA(dc, text, -1, need, DT_WORDBREAK | DT_CALCRECT);
+        return need->right <= room && need->bottom <= have->bottom;
+    }
+    DrawTextA(dc, text, -1, need, DT_SINGLELINE | DT_CALCRECT);
+    return need->right <= room && need->bottom <= have->bottom;
+}
+
+/* Texts that need more room than their control gives them.  A static text:
+ * more lines than its height holds (measured with the template's font the
+ * way the static control breaks them), or a line cut at its right edge as
+ * it stands on the screen.  A button, check box, radio button or group
+ * box: its label wider than the room beside its box or inside its frame. */
 static int FitLive(const Tmpl *t, const Live *l)
 {
     HDC dc = GetDC(NULL);
@@ -382,6 +455,17 @@ static int FitLive(const Tmpl *t, const Live *l)
         UINT flags = DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT;
         int cut;
         GetClassNameA(c, cls, sizeof cls);
+        if (Lower(cls, "Button") && SendMessageA(c, WM_GETTEXT, sizeof text, (LPARAM)text) > 0) {
+            checked++;
+            if (!ButtonFits(dc, c, style, text, &have, &need)) {
+                printf("%d need %ldx%ld has room %dx%ld: ", GetDlgCtrlID(c), need.right, need.bottom,
+                       ButtonRoom(style, have.right), have.bottom);
+                PrintText(text);
+                putchar('\n');
+                bad++;
+            }
+            continue;
+        }
         if (!Lower(cls, "Static") || (style & SS_TYPEMASK) > SS_RIGHT)
             continue;
         if (SendMessageA(c, WM_GETTEXT, sizeof text, (LPARAM)text) <= 0)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Every static text of the information windows fits its control: measured
+# Every static text of every window of Pivara fits its control: measured
 # with the window's own font, no text needs more width or more lines than
 # its control gives it.  The About box and Features window through the real
 # Pivara, the help windows with the program's code (pvinfotest), with the
@@ -52,6 +52,57 @@ for ver in default nt351; do
             pv_wait_rc "$pid" 15
         fi
     done
+done
+
+# The splash, the setup, chord and popup windows and the builders, as the
+# running Pivara shows them under each version; the two-button form through
+# the test program, since Wine always reports three buttons.  A window
+# opened wholly inside another stays black on Wine's virtual screen: the
+# parent moves aside before a builder opens.
+for ver in default nt351; do
+    cf_version "$ver"
+    app_clear_settings
+    app_store_general quiet=1 twob=3
+    app_start || { pv_check "$ver: Pivara starts" false; continue; }
+    app_ctl post 110 >/dev/null
+    fits "$ver: splash" "$CF_EXE" 209 id:1224
+    if pv_check "$ver: the setup dialog opens" cf_open_setup; then
+        fits "$ver: setup 124" "$CF_EXE" 124 "$T3"
+        dlg move "$T3" 0 500 >/dev/null
+        dlg click "$T3" 1037 >/dev/null
+        if pv_check "$ver: its builder opens" cf_wait "$TB"; then
+            fits "$ver: builder 210" "$CF_EXE" 210 "$TB"
+            dlg click "$TB" 2 >/dev/null
+            cf_gone "$TB"
+        fi
+        dlg click "$T3" 2 >/dev/null
+        cf_gone "$T3"
+    fi
+    if pv_check "$ver: the chord setup opens" cf_open_chords; then
+        fits "$ver: chord setup 202" "$CF_EXE" 202 "$TC"
+        dlg click "$TC" 2 >/dev/null
+        cf_gone "$TC"
+    fi
+    app_ctl post 360 >/dev/null
+    if pv_check "$ver: the popup window opens" cf_wait 'Pivara Command Panel'; then
+        fits "$ver: popup window 204" "$CF_EXE" 204 'Pivara Command Panel'
+        dlg move 'Pivara Command Panel' 0 380 >/dev/null
+        dlg click 'Pivara Command Panel' 1165 >/dev/null
+        if pv_check "$ver: an entry's builder opens" cf_wait 'Build Command 7'; then
+            fits "$ver: popup builder 207" "$CF_EXE" 207 'Build Command 7'
+            dlg click 'Build Command 7' 2 >/dev/null
+            cf_gone 'Build Command 7'
+        fi
+        dlg click 'Pivara Command Panel' 1 >/dev/null
+        cf_gone 'Pivara Command Panel'
+    fi
+    app_stop
+    cf_form_start 2
+    if pv_check "$ver: the two-button form opens" cf_wait "$T2"; then
+        fits "$ver: setup 126" "$CF_FORM_EXE" 126 "$T2"
+        dlg click "$T2" 2 >/dev/null
+        cf_form_ended
+    fi
 done
 cf_version default
 pv_finish
