@@ -59,6 +59,27 @@ done
 # the test program, since Wine always reports three buttons.  A window
 # opened wholly inside another stays black on Wine's virtual screen: the
 # parent moves aside before a builder opens.
+# window_fits NAME EXE TEMPLATE TITLE CLOSE [CHILD...]: once the window is
+# up its texts fit; CHILD, when given, is a function run before it closes
+# (a builder it opens); CLOSE is the button that closes it.
+window_fits() {
+    local name=$1 exe=$2 tmpl=$3 title=$4 close=$5
+    pv_check "$name opens" cf_wait "$title" || return 1
+    fits "$name" "$exe" "$tmpl" "$title"
+    [ $# -gt 5 ] && "$6"
+    dlg click "$title" "$close" >/dev/null
+    cf_gone "$title"
+}
+setup_builder() {
+    dlg move "$T3" 0 500 >/dev/null
+    dlg click "$T3" 1037 >/dev/null
+    window_fits "$ver: builder 210" "$CF_EXE" 210 "$TB" 2
+}
+popup_builder() {
+    dlg move 'Pivara Command Panel' 0 380 >/dev/null
+    dlg click 'Pivara Command Panel' 1165 >/dev/null
+    window_fits "$ver: popup builder 207" "$CF_EXE" 207 'Build Command 7' 2
+}
 for ver in default nt351; do
     cf_version "$ver"
     app_clear_settings
@@ -66,43 +87,16 @@ for ver in default nt351; do
     app_start || { pv_check "$ver: Pivara starts" false; continue; }
     app_ctl post 110 >/dev/null
     fits "$ver: splash" "$CF_EXE" 209 id:1224
-    if pv_check "$ver: the setup dialog opens" cf_open_setup; then
-        fits "$ver: setup 124" "$CF_EXE" 124 "$T3"
-        dlg move "$T3" 0 500 >/dev/null
-        dlg click "$T3" 1037 >/dev/null
-        if pv_check "$ver: its builder opens" cf_wait "$TB"; then
-            fits "$ver: builder 210" "$CF_EXE" 210 "$TB"
-            dlg click "$TB" 2 >/dev/null
-            cf_gone "$TB"
-        fi
-        dlg click "$T3" 2 >/dev/null
-        cf_gone "$T3"
-    fi
-    if pv_check "$ver: the chord setup opens" cf_open_chords; then
-        fits "$ver: chord setup 202" "$CF_EXE" 202 "$TC"
-        dlg click "$TC" 2 >/dev/null
-        cf_gone "$TC"
-    fi
+    app_ctl post 300 >/dev/null
+    window_fits "$ver: setup 124" "$CF_EXE" 124 "$T3" 2 setup_builder
+    app_ctl post 370 >/dev/null
+    window_fits "$ver: chord setup 202" "$CF_EXE" 202 "$TC" 2
     app_ctl post 360 >/dev/null
-    if pv_check "$ver: the popup window opens" cf_wait 'Pivara Command Panel'; then
-        fits "$ver: popup window 204" "$CF_EXE" 204 'Pivara Command Panel'
-        dlg move 'Pivara Command Panel' 0 380 >/dev/null
-        dlg click 'Pivara Command Panel' 1165 >/dev/null
-        if pv_check "$ver: an entry's builder opens" cf_wait 'Build Command 7'; then
-            fits "$ver: popup builder 207" "$CF_EXE" 207 'Build Command 7'
-            dlg click 'Build Command 7' 2 >/dev/null
-            cf_gone 'Build Command 7'
-        fi
-        dlg click 'Pivara Command Panel' 1 >/dev/null
-        cf_gone 'Pivara Command Panel'
-    fi
+    window_fits "$ver: popup window 204" "$CF_EXE" 204 'Pivara Command Panel' 1 popup_builder
     app_stop
     cf_form_start 2
-    if pv_check "$ver: the two-button form opens" cf_wait "$T2"; then
-        fits "$ver: setup 126" "$CF_FORM_EXE" 126 "$T2"
-        dlg click "$T2" 2 >/dev/null
-        cf_form_ended
-    fi
+    window_fits "$ver: setup 126" "$CF_FORM_EXE" 126 "$T2" 2
+    cf_form_ended
 done
 cf_version default
 pv_finish
