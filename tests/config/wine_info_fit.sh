@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Every static text of every window of Pivara fits its control: measured
-# with the window's own font, no text needs more width or more lines than
-# its control gives it.  The About box and Features window through the real
-# Pivara, the help windows with the program's code (pvinfotest), with the
-# texts the Start-menu shell swaps in and with the template's own.
+# Every text of every window of Pivara fits its control: measured with the
+# window's own font, no text needs more width or more lines than its
+# control gives it, under Wine's default version and under NT 3.51.  The
+# help windows with the program's code (pvinfotest), with the texts the
+# Start-menu shell swaps in and with the template's own; the other windows
+# through the real Pivara.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/config/config_lib.sh"
@@ -18,23 +19,6 @@ fits() {
     pv_check "$1: every text fits its control" test $? = 0
     [ -n "$out" ] && while read -r line; do pv_log "  $line"; done <<<"$out"
 }
-
-app_clear_settings
-app_store_general quiet=1 twob=3
-app_start || { pv_log "Pivara did not start"; pv_finish; }
-app_ctl post 100 >/dev/null
-if pv_check "the About box opens" cf_wait Pivara && pv_wait 10 test "$(dlg count 'class:#32770')" -ge 1; then
-    fits "About" "$CF_EXE" 121 Pivara
-    dlg click Pivara 1025 >/dev/null
-    if pv_check "Features opens" cf_wait 'Pivara  Features'; then
-        fits "Features" "$CF_EXE" 122 'Pivara  Features'
-        pv_shot features
-        dlg click 'Pivara  Features' 1 >/dev/null
-        cf_gone 'Pivara  Features'
-    fi
-    dlg click Pivara 1 >/dev/null
-fi
-app_stop
 
 for ver in default nt351; do
     cf_version "$ver"
@@ -85,6 +69,19 @@ for ver in default nt351; do
     app_clear_settings
     app_store_general quiet=1 twob=3
     app_start || { pv_check "$ver: Pivara starts" false; continue; }
+    app_ctl post 100 >/dev/null
+    if pv_check "$ver: the About box opens" cf_wait Pivara && pv_wait 10 test "$(dlg count 'class:#32770')" -ge 1; then
+        fits "$ver: About" "$CF_EXE" 121 Pivara
+        dlg click Pivara 1025 >/dev/null
+        if pv_check "$ver: Features opens" cf_wait 'Pivara  Features'; then
+            fits "$ver: Features" "$CF_EXE" 122 'Pivara  Features'
+            [ "$ver" = default ] && pv_shot features
+            dlg click 'Pivara  Features' 1 >/dev/null
+            cf_gone 'Pivara  Features'
+        fi
+        dlg click Pivara 1 >/dev/null
+        cf_gone Pivara
+    fi
     app_ctl post 110 >/dev/null
     fits "$ver: splash" "$CF_EXE" 209 id:1224
     app_ctl post 300 >/dev/null
