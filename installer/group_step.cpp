@@ -15,6 +15,7 @@ struct GroupState {
     GroupWalk walk;
     HWND gauge;
     int left;       /* the step has ended or been left: nothing more is sent */
+    DWORD askedAt;  /* when the name dialog opened */
     WalkPause pause; /* the exit question is open */
     GroupHost host;
     char systemDir[MAX_PATH];
@@ -31,6 +32,25 @@ void SetGauge(WPARAM command, int value)
         PostMessageA(Group.gauge, WM_COMMAND, command, value);
 }
 
+/* How long after a name dialog opens it takes the front back from a window
+ * another program opens. */
+const DWORD NAME_FRONT_MS = 5000;
+
+void NameToFront(HWND dialog)
+{
+    SetForegroundWindow(dialog);
+    BringWindowToTop(dialog);
+}
+
+int FromThisProcess(HWND window)
+{
+    DWORD process = 0;
+    if (!window)
+        return 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
 /* Name dialogs 127 and 128; lParam is the group being asked about. */
 INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -39,11 +59,20 @@ INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         InitEditDialog(dialog, ((GroupEntry *)lParam)->name);
-        /* Program Manager may just have opened the window of the group
-         * created before: the question goes in front of it. */
-        SetForegroundWindow(dialog);
-        BringWindowToTop(dialog);
+        Group.askedAt = GetTickCount();
+        NameToFront(dialog);
         return FALSE;
+    case WM_ACTIVATE:
+        /* Program Manager opens the window of the group created before
+         * while this question comes up: in its first seconds the question
+         * takes the front back when another program's window took it. */
+        if (LOWORD(wParam) == WA_INACTIVE && GetTickCount() - Group.askedAt < NAME_FRONT_MS &&
+            !FromThisProcess((HWND)lParam))
+            PostMessageA(dialog, WM_APP, 0, 0);
+        return FALSE;
+    case WM_APP:
+        NameToFront(dialog);
+        return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
