@@ -47,8 +47,8 @@ void WalkDialogTimer(HWND dialog, UINT command);
 void WalkGauge(HWND gauge, WPARAM command, int value);
 /* Dispatches everything queued for the dialog, keys through the dialog
  * manager (Esc asks to leave); with dropCommands, as the dialog ends, its
- * WM_COMMAND messages are dropped and the rest (paints, timers) still
- * served. */
+ * WM_COMMAND messages are dropped, keys ask nothing and the rest (paints,
+ * timers) is still served. */
 void WalkDialogPump(HWND dialog, int dropCommands);
 
 /* While a walk dialog asks "Do you Really Want to exit Install?" none of

@@ -73,7 +73,9 @@ void WalkDialogPump(HWND dialog, int dropCommands)
     while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
         if (dropCommands && msg.message == WM_COMMAND)
             continue;
-        if (IsDialogMessageA(dialog, &msg))
+        /* Keys go through the dialog manager while the walk goes on; as
+         * the dialog ends they no longer ask anything. */
+        if (!dropCommands && IsDialogMessageA(dialog, &msg))
             continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
