@@ -37,6 +37,13 @@ void Next(HWND dialog)
     PostMessageA(dialog, WM_COMMAND, ID_COPY_NEXT, 0);
 }
 
+/* On to the next entry; past the last one the walk has ended. */
+void Advance(HWND dialog)
+{
+    ++Copy.index;
+    PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : ID_COPY_DONE, 0);
+}
+
 /* Makes a text the disk's path: 1, or 0 when there is no such disk (after
  * "BAD INF FILE!") or the path would not fit. */
 int SetDiskPath(const FileEntry *e, const char *text, HWND dialog)
@@ -86,8 +93,7 @@ void CopyFailed(HWND dialog, const FileEntry *e)
 {
     if (Copy.retry) {
         if (Script.silent) {
-            ++Copy.index;
-            PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : IDOK, 0);
+            Advance(dialog);
             return;
         }
         char first[INSTALL_TEXT_LEN], last[INSTALL_TEXT_LEN], caption[INSTALL_TEXT_LEN];
@@ -125,7 +131,7 @@ void CopyFailed(HWND dialog, const FileEntry *e)
 void CopyNext(HWND dialog)
 {
     if (Copy.index >= Script.fileCount) {
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageA(dialog, WM_COMMAND, ID_COPY_DONE, 0);
         return;
     }
     const FileEntry *e = &Script.files[Copy.index];
@@ -160,8 +166,7 @@ void CopyNext(HWND dialog)
         WalkGauge(Copy.gauge, GGM_SETPOS, Copy.copied);
         WalkDialogPump(dialog, 0);
     }
-    ++Copy.index;
-    PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : IDOK, 0);
+    Advance(dialog);
 }
 
 INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
@@ -169,6 +174,8 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
     switch (msg) {
     case WM_INITDIALOG:
         Copy.index = Copy.copied = Copy.retry = 0;
+        Copy.pause.asking = 0;
+        Copy.pause.held = 0;
         Copy.gauge = WalkDialogStart(dialog, CountCopyEntries(&Script), ID_COPY_NEXT);
         return FALSE;
     case WM_TIMER:
@@ -177,14 +184,21 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            EndDialog(dialog, 1);
+            /* Enter: the dialog has no buttons, so the dialog manager
+             * sends IDOK.  Only the end of the walk is success. */
             return TRUE;
         case IDCANCEL:
-            if (ConfirmExit(dialog))
-                EndDialog(dialog, 0);
+            if (WalkConfirmExit(dialog, &Copy.pause))
+                Fail(dialog);
             return TRUE;
         case ID_COPY_NEXT:
-            CopyNext(dialog);
+        case ID_COPY_DONE:
+            if (WalkHeld(&Copy.pause, LOWORD(wParam)))
+                return TRUE;
+            if (LOWORD(wParam) == ID_COPY_DONE)
+                EndDialog(dialog, 1);
+            else
+                CopyNext(dialog);
             return TRUE;
         }
         break;

@@ -4,6 +4,7 @@
 #define INSTALL_COPY_STEP_H
 
 #include <windows.h>
+#include "install.h"
 #include "script.h"
 
 struct CopyState {
@@ -16,6 +17,7 @@ struct CopyState {
     char drive[SCRIPT_LINE_LEN];         /* path tried or entered for a disk */
     char diskLabel[SCRIPT_PATH_LEN];
     int blank;                           /* set by TargetFolder */
+    WalkPause pause;                     /* the exit question is open */
 };
 
 extern CopyState Copy;

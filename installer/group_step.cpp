@@ -14,7 +14,9 @@
 struct GroupState {
     GroupWalk walk;
     HWND gauge;
-    int left;       /* the user left the step: nothing more is sent */
+    int left;       /* the step has ended or been left: nothing more is sent */
+    DWORD askedAt;  /* when the name dialog opened */
+    WalkPause pause; /* the exit question is open */
     GroupHost host;
     char systemDir[MAX_PATH];
     char windowsDir[MAX_PATH];
@@ -30,6 +32,25 @@ void SetGauge(WPARAM command, int value)
         PostMessageA(Group.gauge, WM_COMMAND, command, value);
 }
 
+/* How long after a name dialog opens it takes the front back from a window
+ * another program opens. */
+const DWORD NAME_FRONT_MS = 5000;
+
+void NameToFront(HWND dialog)
+{
+    SetForegroundWindow(dialog);
+    BringWindowToTop(dialog);
+}
+
+int FromThisProcess(HWND window)
+{
+    DWORD process = 0;
+    if (!window)
+        return 0;
+    GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
 /* Name dialogs 127 and 128; lParam is the group being asked about. */
 INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lParam)
 {
@@ -38,7 +59,20 @@ INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         InitEditDialog(dialog, ((GroupEntry *)lParam)->name);
+        Group.askedAt = GetTickCount();
+        NameToFront(dialog);
         return FALSE;
+    case WM_ACTIVATE:
+        /* Program Manager opens the window of the group created before
+         * while this question comes up: in its first seconds the question
+         * takes the front back when another program's window took it. */
+        if (LOWORD(wParam) == WA_INACTIVE && GetTickCount() - Group.askedAt < NAME_FRONT_MS &&
+            !FromThisProcess((HWND)lParam))
+            PostMessageA(dialog, WM_APP, 0, 0);
+        return FALSE;
+    case WM_APP:
+        NameToFront(dialog);
+        return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
@@ -105,15 +139,13 @@ void Next(HWND dialog)
     PostMessageA(dialog, WM_COMMAND, ID_ITEM_NEXT, 0);
 }
 
-/* Dispatches everything queued for the dialog: paints, and the DDE
- * traffic of the commands sent so far. */
-void Pump(HWND dialog)
+/* Ends the step, closing the link once: result 1 when every item was
+ * handled, 0 when the user left. */
+void Leave(HWND dialog, int result)
 {
-    MSG msg;
-    while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-    }
+    CloseProgramManagerLink();
+    Group.left = 1;
+    EndDialog(dialog, result);
 }
 
 void ItemNext(HWND dialog)
@@ -130,13 +162,13 @@ void ItemNext(HWND dialog)
         }
         GroupAddCurrentItem(&Group.walk, &Script, &Group.host);
         SetGauge(GGM_SETPOS, Group.walk.processed);
-        Pump(dialog);
+        /* Paints, keys, and the DDE traffic of the commands sent so far. */
+        WalkDialogPump(dialog, 0);
     }
     if (Group.left)
         return;
     if (GroupWalkFinished(&Group.walk)) {
-        CloseProgramManagerLink();
-        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+        PostMessageA(dialog, WM_COMMAND, ID_ITEM_DONE, 0);
     } else {
         Next(dialog);
     }
@@ -152,6 +184,8 @@ INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
         }
         GroupWalkStart(&Group.walk, &Script);
         Group.left = 0;
+        Group.pause.asking = 0;
+        Group.pause.held = 0;
         if (Script.silent) {
             Next(dialog);
         } else {
@@ -167,17 +201,21 @@ INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
         case IDOK:
-            EndDialog(dialog, 1);
+            /* Enter: the dialog has no buttons, so the dialog manager
+             * sends IDOK.  Only the end of the walk is success. */
             return TRUE;
         case IDCANCEL:
-            if (!Group.left && ConfirmExit(dialog)) {
-                CloseProgramManagerLink();
-                Group.left = 1;
-                EndDialog(dialog, 0);
-            }
+            if (!Group.left && WalkConfirmExit(dialog, &Group.pause))
+                Leave(dialog, 0);
             return TRUE;
         case ID_ITEM_NEXT:
-            ItemNext(dialog);
+        case ID_ITEM_DONE:
+            if (Group.left || WalkHeld(&Group.pause, LOWORD(wParam)))
+                return TRUE;
+            if (LOWORD(wParam) == ID_ITEM_DONE)
+                Leave(dialog, 1);
+            else
+                ItemNext(dialog);
             return TRUE;
         }
         break;

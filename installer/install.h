@@ -45,10 +45,24 @@ HWND WalkDialogStart(HWND dialog, int range, UINT command);
 void WalkDialogTimer(HWND dialog, UINT command);
 /* Posts a gauge command unless silent or there is no gauge. */
 void WalkGauge(HWND gauge, WPARAM command, int value);
-/* Dispatches everything queued for the dialog; with dropCommands, as the
- * dialog ends, its WM_COMMAND messages are dropped and the rest (paints,
- * timers) still served. */
+/* Dispatches everything queued for the dialog, keys through the dialog
+ * manager (Esc asks to leave); with dropCommands, as the dialog ends, its
+ * WM_COMMAND messages are dropped, keys ask nothing and the rest (paints,
+ * timers) is still served. */
 void WalkDialogPump(HWND dialog, int dropCommands);
+
+/* While a walk dialog asks "Do you Really Want to exit Install?" none of
+ * its steps runs: a step command that arrives meanwhile is held, and
+ * posted again when the user stays. */
+struct WalkPause {
+    int asking;                          /* the question is open */
+    UINT held;                           /* command held meanwhile, or 0 */
+};
+/* 1 when command must wait (it is then held). */
+int WalkHeld(WalkPause *pause, UINT command);
+/* The exit question for a walk dialog: 1 on Yes (the held command is
+ * dropped); on No the held command is posted again and 0. */
+int WalkConfirmExit(HWND dialog, WalkPause *pause);
 
 /* Platform tests on a fresh GetVersionExA. */
 BOOL IsWindows95(void);

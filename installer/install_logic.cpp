@@ -145,7 +145,7 @@ int EntryTargetFolder(const ScriptTables *t, const FileEntry *e, const char *win
     case '$': return JoinPath(folder, SCRIPT_PATH_LEN, systemDir, "");
     case '0': return JoinPath(folder, SCRIPT_PATH_LEN, install, "");
     default:
-        if (slot < 0 || slot >= SCRIPT_DIR_SLOTS)
+        if (slot < SCRIPT_DIR_SUB_A || slot >= SCRIPT_DIR_SLOTS)
             return JoinPath(folder, SCRIPT_PATH_LEN, install, "");
         return JoinPath(folder, SCRIPT_PATH_LEN, install, t->dirs[slot]);
     }

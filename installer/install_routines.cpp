@@ -73,9 +73,36 @@ void WalkDialogPump(HWND dialog, int dropCommands)
     while (PeekMessageA(&msg, dialog, 0, 0, PM_REMOVE)) {
         if (dropCommands && msg.message == WM_COMMAND)
             continue;
+        /* Keys go through the dialog manager while the walk goes on; as
+         * the dialog ends they no longer ask anything. */
+        if (!dropCommands && IsDialogMessageA(dialog, &msg))
+            continue;
         TranslateMessage(&msg);
         DispatchMessageA(&msg);
     }
+}
+
+int WalkHeld(WalkPause *pause, UINT command)
+{
+    if (!pause->asking)
+        return 0;
+    pause->held = command;
+    return 1;
+}
+
+int WalkConfirmExit(HWND dialog, WalkPause *pause)
+{
+    if (pause->asking)
+        return 0;
+    pause->asking = 1;
+    pause->held = 0;
+    int leave = ConfirmExit(dialog);
+    pause->asking = 0;
+    UINT held = pause->held;
+    pause->held = 0;
+    if (!leave && held)
+        PostMessageA(dialog, WM_COMMAND, held, 0);
+    return leave;
 }
 
 static OSVERSIONINFOA InstallVersion(void)

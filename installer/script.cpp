@@ -48,6 +48,19 @@ size_t SkipSearch(const char *data, size_t pos, size_t len)
     return pos;
 }
 
+/* Where a number's digits start: after leading white space and a sign,
+ * which sets *negative for "-". */
+size_t NumberDigits(const char *text, int *negative)
+{
+    size_t i = 0;
+    while (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))
+        ++i;
+    *negative = 0;
+    if (text[i] == '+' || text[i] == '-')
+        *negative = text[i++] == '-';
+    return i;
+}
+
 void Fail(ScriptTables *t, int kind, const char *section, int number, int field = 0)
 {
     if (t->error.kind != SCRIPT_OK)
@@ -153,16 +166,36 @@ void ReadFlags(FileEntry *f, const char *flags)
 }
 
 /* A copied file goes to the Windows or system folder, the installation
- * directory or a directory slot; any other code would name a folder
- * outside the table. */
+ * directory or subdirectory A or B.  The characters just below A would
+ * reach the slots of the installation directory, its base and its name,
+ * which are no subdirectories. */
 int DestinationKnown(char code)
 {
     int slot = (unsigned char)code - 62;
-    return code == '%' || code == '$' || code == '0' || (slot >= 0 && slot < SCRIPT_DIR_SLOTS);
+    return code == '%' || code == '$' || code == '0' || (slot >= SCRIPT_DIR_SUB_A && slot < SCRIPT_DIR_SLOTS);
 }
 
 /* Largest number of kilobytes whose bytes fit a 32-bit signed size. */
 const int32_t MaxSizeKb = 0x7FFFFFFF / 1024;
+
+/* A size field's kilobytes, read as numbers are (blanks, a sign, digits);
+ * SCRIPT_OK, or the rule the number breaks.  Digits beyond the largest
+ * size stay too large instead of wrapping round. */
+int SizeKb(const char *text, int32_t *kb)
+{
+    int negative = 0;
+    size_t i = NumberDigits(text, &negative);
+    int32_t value = 0;
+    for (; text[i] >= '0' && text[i] <= '9'; ++i) {
+        value = value * 10 + (text[i] - '0');
+        if (value > MaxSizeKb)
+            return negative ? SCRIPT_NEGATIVE_SIZE : SCRIPT_BAD_SIZE;
+    }
+    if (negative && value != 0)
+        return SCRIPT_NEGATIVE_SIZE;
+    *kb = value;
+    return SCRIPT_OK;
+}
 
 void ReadFiles(ScriptTables *t, const ScriptSource *src, const char *section)
 {
@@ -186,9 +219,12 @@ void ReadFiles(ScriptTables *t, const ScriptSource *src, const char *section)
         r.Field(f->itemName, sizeof f->itemName);
         r.Field(f->itemArgs, sizeof f->itemArgs);
         r.Field(f->iconPath, sizeof f->iconPath);
-        int32_t kb = r.Number();
-        if (kb < 0 || kb > MaxSizeKb) {
-            Fail(t, SCRIPT_BAD_SIZE, section, MaxSizeKb);
+        char sizeText[SCRIPT_LINE_LEN];
+        int32_t kb = 0;
+        r.Field(sizeText);
+        int sizeRule = SizeKb(sizeText, &kb);
+        if (sizeRule != SCRIPT_OK) {
+            Fail(t, sizeRule, section, MaxSizeKb);
             return;
         }
         f->size = kb * 1024;
@@ -238,7 +274,9 @@ void ReadDirectories(ScriptTables *t, const ScriptSource *src, const char *secti
             slot = SCRIPT_DIR_NAME;
         else
             slot = (unsigned char)Upper(key) - 62;
-        if (slot < SCRIPT_DIR_BASE || slot >= SCRIPT_DIR_SLOTS) {
+        /* Only "1" and "2" name the base and the name: the characters
+         * just below A are no keys. */
+        if ((slot < SCRIPT_DIR_SUB_A && key != '1' && key != '2') || slot >= SCRIPT_DIR_SLOTS) {
             Fail(t, SCRIPT_BAD_DIRECTORY_KEY, section, 0);
             return;
         }
@@ -306,12 +344,8 @@ const char *ScriptName(const ScriptSource *src, int id)
 
 int32_t ScriptNumber(const char *text)
 {
-    size_t i = 0;
-    while (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))
-        ++i;
     int negative = 0;
-    if (text[i] == '+' || text[i] == '-')
-        negative = text[i++] == '-';
+    size_t i = NumberDigits(text, &negative);
     uint32_t value = 0;
     while (text[i] >= '0' && text[i] <= '9')
         value = value * 10u + (uint32_t)(text[i++] - '0');

@@ -73,6 +73,7 @@ enum ScriptErrorKind {
     SCRIPT_BAD_SIZE,          /* number: largest size in kilobytes */
     SCRIPT_PATH_TOO_LONG,     /* number: longest path; a joined path */
     SCRIPT_BAD_DESTINATION,   /* a copied file's destination names no folder */
+    SCRIPT_NEGATIVE_SIZE,     /* a file size below 0 */
     SCRIPT_ERROR_KINDS
 };
 

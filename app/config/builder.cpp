@@ -12,6 +12,11 @@
 #include "shell/dialogs.h"
 #include "shell/settings.h"
 
+/* The gesture's command as it was when the builder opened: Cancel puts it
+ * back, so that nothing typed, tested or browsed is saved later by the
+ * setup dialog's OK.  One builder is open at a time. */
+static CommandSpec BuilderOpened;
+
 static unsigned BuilderItem(HWND dlg)
 {
     return (unsigned)GetWindowLongPtrA(dlg, DWLP_USER);
@@ -31,6 +36,7 @@ static void BuilderInit(HWND dlg, unsigned item)
     CenterWindow(dlg);
     SetForegroundWindow(dlg);
 
+    BuilderOpened = *cmd;
     cmd->Name[0] = 0;
     cmd->Command[0] = 0;
     cmd->Params[0] = 0;
@@ -107,6 +113,7 @@ static INT_PTR CALLBACK BuilderProc(HWND dlg, UINT msg, WPARAM wParam, LPARAM lP
             BuilderSave(dlg);
             return TRUE;
         case IDCANCEL:
+            *BuilderCommand(dlg) = BuilderOpened;
             EndDialog(dlg, 1);
             return TRUE;
         case IDC_BLD_BROWSE:

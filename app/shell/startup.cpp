@@ -74,6 +74,10 @@ static void StartupLoadGestures(void)
         {SI_BUTTON3, CM_LOAD_BUTTON3}, {SI_CHORD4, CM_LOAD_CHORD4},
         {SI_DRAG2, CM_LOAD_DRAG2}, {SI_DRAG4, CM_LOAD_DRAG4},
     };
+    /* A gesture with nothing stored starts its command shown, as every
+     * default does; a load that finds the value replaces it. */
+    for (unsigned item = SI_CHORD1; item <= SI_CHORD4; ++item)
+        GestureSettings[item].Cmd.ShowMode = PV_SHOW_NORMAL;
     for (const auto &g : groups) {
         LoadSettings(g.item);
         ClickMode(g.op);

@@ -25,6 +25,7 @@
 
 /* Commands the dialogs post to themselves */
 #define ID_COPY_NEXT 201
+#define ID_COPY_DONE 203       /* the walk reached the end: success */
 
 /* Strings */
 #define IDS_NO_MEMORY 1
@@ -62,6 +63,7 @@
 #define IDD_GROUP_NAME 127
 #define IDD_STARTUP_NAME 128
 #define ID_ITEM_NEXT 202
+#define ID_ITEM_DONE 204       /* every item handled: success */
 /* ---- end of the Program Manager step ---- */
 
 #endif

@@ -8,12 +8,18 @@
  *                                    tab order: the states it opened with
  *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
  *                                    real click
- *   pvt_dlgprobe fit EXE ID TITLE    every static text of that window that
- *                                    needs more lines than its control has
- *                                    (measured with the template's font) or
- *                                    is cut at its edge on the screen
- *                                    ("id need WxH has WxH: text"); exit 1
- *                                    when there is one
+ *   pvt_dlgprobe fit EXE ID TITLE    every text of that window (a
+ *                                    title, 0x and its handle in hex, or
+ *                                    id: and the id of a control it holds;
+ *                                    waited for up to 10 s) that
+ *                                    needs more room than its control has:
+ *                                    a static text more lines (measured
+ *                                    with the template's font) or cut at
+ *                                    its edge on the screen, a button's
+ *                                    label wider than the room beside its
+ *                                    box or inside its frame ("id need
+ *                                    WxH has ...: text"); exit 1 when there
+ *                                    is one
  *
  * Template lines: ID  CLASS  KIND FLAGS  X,Y,W,H (dialog units)  TEXT
  * KIND is the control's type (defpush, push, check, auto3, radio, group,
@@ -65,24 +71,11 @@ static const WORD *ReadField(const WORD *p, char *out, int size, int *ordinal)
     return ReadSz(p, out, size);
 }
 
-static int LoadTemplate(const char *exe, int id, Tmpl *t)
+/* A template's header after its fixed part: menu, class, title and font;
+ * ex for a DIALOGEX, whose font also carries weight and italics. */
+static const WORD *ReadHead(const WORD *p, Tmpl *t, int ex)
 {
-    HMODULE mod = LoadLibraryExA(exe, NULL, LOAD_LIBRARY_AS_DATAFILE);
-    HRSRC res = mod ? FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG) : NULL;
-    const WORD *p;
-    int ord, i;
-    if (!res)
-        return 0;
-    p = (const WORD *)LockResource(LoadResource(mod, res));
-    if (!p || p[0] != 1 || p[1] != 0xFFFF)
-        return 0;  /* only DIALOGEX templates */
-    memset(t, 0, sizeof *t);
-    t->exStyle = *(const DWORD *)(p + 4);
-    t->style = *(const DWORD *)(p + 6);
-    t->count = p[8];
-    t->cx = (short)p[11];
-    t->cy = (short)p[12];
-    p += 13;
+    int ord;
     p = ReadField(p, t->title, sizeof t->title, &ord); /* menu */
     p = ReadField(p, t->cls, sizeof t->cls, &ord);
     if (ord >= 0)
@@ -92,30 +85,67 @@ static int LoadTemplate(const char *exe, int id, Tmpl *t)
     p = ReadSz(p, t->title, sizeof t->title);
     if (t->style & DS_SETFONT) {
         t->pointSize = p[0];
-        t->weight = p[1];
-        t->italic = LOBYTE(p[2]);
-        p = ReadSz(p + 3, t->font, sizeof t->font);
+        t->weight = ex ? p[1] : FW_NORMAL;
+        t->italic = ex ? LOBYTE(p[2]) : 0;
+        p = ReadSz(p + (ex ? 3 : 1), t->font, sizeof t->font);
     }
     if (t->count > 80)
         t->count = 80;
+    return p;
+}
+
+/* An item's class, text and creation data. */
+static const WORD *ReadItemTail(const WORD *p, Item *it)
+{
+    int ord;
+    p = ReadField(p, it->cls, sizeof it->cls, &ord);
+    if (ord == 0x80) strcpy(it->cls, "Button");
+    else if (ord == 0x81) strcpy(it->cls, "Edit");
+    else if (ord == 0x82) strcpy(it->cls, "Static");
+    else if (ord >= 0) sprintf(it->cls, "#%d", ord);
+    p = ReadField(p, it->text, sizeof it->text, &ord);
+    return (const WORD *)((const BYTE *)(p + 1) + *p); /* creation data */
+}
+
+/* A DIALOGEX template, or a plain DIALOG (the installer's). */
+static int LoadTemplate(const char *exe, int id, Tmpl *t)
+{
+    HMODULE mod = LoadLibraryExA(exe, NULL, LOAD_LIBRARY_AS_DATAFILE);
+    HRSRC res = mod ? FindResourceA(mod, MAKEINTRESOURCEA(id), (LPCSTR)RT_DIALOG) : NULL;
+    const WORD *p;
+    int i, ex;
+    if (!res)
+        return 0;
+    p = (const WORD *)LockResource(LoadResource(mod, res));
+    if (!p)
+        return 0;
+    ex = p[0] == 1 && p[1] == 0xFFFF;
+    memset(t, 0, sizeof *t);
+    t->exStyle = *(const DWORD *)(p + (ex ? 4 : 2));
+    t->style = *(const DWORD *)(p + (ex ? 6 : 0));
+    p += ex ? 8 : 4;
+    t->count = p[0];
+    t->cx = (short)p[3];
+    t->cy = (short)p[4];
+    p = ReadHead(p + 5, t, ex);
     for (i = 0; i < t->count; i++) {
         Item *it = &t->items[i];
         p = (const WORD *)(((ULONG_PTR)p + 3) & ~(ULONG_PTR)3);
-        it->exStyle = *(const DWORD *)(p + 2);
-        it->style = *(const DWORD *)(p + 4);
-        it->x = (short)p[6];
-        it->y = (short)p[7];
-        it->cx = (short)p[8];
-        it->cy = (short)p[9];
-        it->id = (int)*(const DWORD *)(p + 10);
-        p += 12;
-        p = ReadField(p, it->cls, sizeof it->cls, &ord);
-        if (ord == 0x80) strcpy(it->cls, "Button");
-        else if (ord == 0x81) strcpy(it->cls, "Edit");
-        else if (ord == 0x82) strcpy(it->cls, "Static");
-        else if (ord >= 0) sprintf(it->cls, "#%d", ord);
-        p = ReadField(p, it->text, sizeof it->text, &ord);
-        p = (const WORD *)((const BYTE *)(p + 1) + *p); /* creation data */
+        if (ex) {
+            it->exStyle = *(const DWORD *)(p + 2);
+            it->style = *(const DWORD *)(p + 4);
+            p += 6;
+        } else {
+            it->style = *(const DWORD *)p;
+            it->exStyle = *(const DWORD *)(p + 2);
+            p += 4;
+        }
+        it->x = (short)p[0];
+        it->y = (short)p[1];
+        it->cx = (short)p[2];
+        it->cy = (short)p[3];
+        it->id = ex ? (int)*(const DWORD *)(p + 4) : (short)p[4];
+        p = ReadItemTail(p + (ex ? 6 : 5), it);
     }
     return 1;
 }
@@ -241,6 +271,18 @@ static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
 static HWND FindDialog(const char *title)
 {
     FindCtx f = {title, NULL};
+    if (!strncmp(title, "0x", 2)) {
+        HWND h = (HWND)(ULONG_PTR)strtoul(title + 2, NULL, 16);
+        return IsWindow(h) && IsWindowVisible(h) ? h : NULL;
+    }
+    if (!strncmp(title, "id:", 3)) {
+        /* A window without a caption (the splash) by a control it holds. */
+        HWND h = NULL;
+        while ((h = FindWindowExA(NULL, h, "#32770", NULL)) != NULL)
+            if (IsWindowVisible(h) && GetDlgItem(h, atoi(title + 3)))
+                return h;
+        return NULL;
+    }
     HWND dlg = FindWindowA("#32770", title);
     if (dlg && IsWindowVisible(dlg))
         return dlg;
@@ -259,7 +301,13 @@ static int LiveOpen(const char *exe, int id, const char *title, Tmpl *t, Live *l
         fprintf(stderr, "no template %d in %s\n", id, exe);
         return 0;
     }
-    l->dlg = FindDialog(title);
+    /* A window that lives briefly (the installer's loading dialog) is
+     * waited for. */
+    DWORD end = GetTickCount() + 10000;
+    fprintf(stderr, "waiting for \"%s\"\n", title);
+    fflush(stderr);
+    while (!(l->dlg = FindDialog(title)) && (LONG)(GetTickCount() - end) < 0)
+        Sleep(10);
     if (!l->dlg) {
         fprintf(stderr, "no window \"%s\"\n", title);
         return 0;
@@ -280,6 +328,24 @@ static int States(HWND dlg)
         sep = " ";
     }
     putchar('\n');
+    return 0;
+}
+
+/* Whether a screen point lies on an icon of the window (drawn over a
+ * text's unused right end): its ink is not the text's. */
+static int UnderIcon(HWND c, int x, int y)
+{
+    HWND s;
+    RECT r;
+    POINT pt;
+    char cls[16];
+    pt.x = x;
+    pt.y = y;
+    for (s = GetWindow(GetParent(c), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT))
+        if (s != c && IsWindowVisible(s) && GetClassNameA(s, cls, sizeof cls) && Lower(cls, "Static") &&
+            ((DWORD)GetWindowLongA(s, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && GetWindowRect(s, &r) &&
+            PtInRect(&r, pt))
+            return 1;
     return 0;
 }
 
@@ -311,10 +377,10 @@ static int InkAtEdge(HWND c)
     GdiFlush();
     bg = bits[0] & 0xFFFFFF;
     for (y = 0; y < h; y++)
-        if ((bits[y * w + w - 1] & 0xFFFFFF) != bg)
+        if ((bits[y * w + w - 1] & 0xFFFFFF) != bg && !UnderIcon(c, wr.right - 1, wr.top + y))
             hit = 1;
     for (x = 0; x < w; x++)
-        if ((bits[(h - 1) * w + x] & 0xFFFFFF) != bg)
+        if ((bits[(h - 1) * w + x] & 0xFFFFFF) != bg && !UnderIcon(c, wr.left + x, wr.bottom - 1))
             hit = 1;
     SelectObject(mem, old);
     DeleteObject(bmp);
@@ -323,10 +389,53 @@ static int InkAtEdge(HWND c)
     return hit;
 }
 
-/* Static texts that need more room than their control gives them: more
- * lines than its height holds (measured with the template's font the way
- * the static control breaks them), or a line cut at its right edge as it
- * stands on the screen. */
+/* The room a button's text has inside its client width: a push button
+ * loses its border and focus frame, a check box or radio button its box
+ * and the gap after it, a group box its frame on both sides of the title;
+ * -1 for an owner-drawn or unknown button. */
+static int ButtonRoom(DWORD style, int width)
+{
+    switch (style & 0x0F) {
+    case BS_PUSHBUTTON:
+    case BS_DEFPUSHBUTTON:
+        return width - 6;
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_3STATE:
+    case BS_AUTO3STATE:
+        return width - 17;
+    case BS_GROUPBOX:
+        return width - 16;
+    default:
+        return -1;
+    }
+}
+
+/* A button's text that needs more room than it has: wider than its room on
+ * one line, or, for a multi-line button, more lines than its height holds. */
+static int ButtonFits(HDC dc, HWND c, DWORD style, const char *text, RECT *have, RECT *need)
+{
+    int room;
+    GetClientRect(c, have);
+    room = ButtonRoom(style, have->right);
+    if (room < 0)
+        return 1;
+    SetRect(need, 0, 0, room, 0);
+    if (style & BS_MULTILINE) {
+        DrawTextA(dc, text, -1, need, DT_WORDBREAK | DT_CALCRECT);
+        return need->right <= room && need->bottom <= have->bottom;
+    }
+    DrawTextA(dc, text, -1, need, DT_SINGLELINE | DT_CALCRECT);
+    return need->right <= room && need->bottom <= have->bottom;
+}
+
+/* Texts that need more room than their control gives them.  A static text:
+ * more lines than its height holds (measured with the template's font the
+ * way the static control breaks them), or a line cut at its right edge as
+ * it stands on the screen.  A button, check box, radio button or group
+ * box: its label wider than the room beside its box or inside its frame. */
 static int FitLive(const Tmpl *t, const Live *l)
 {
     HDC dc = GetDC(NULL);
@@ -346,6 +455,17 @@ static int FitLive(const Tmpl *t, const Live *l)
         UINT flags = DT_WORDBREAK | DT_EXPANDTABS | DT_CALCRECT;
         int cut;
         GetClassNameA(c, cls, sizeof cls);
+        if (Lower(cls, "Button") && SendMessageA(c, WM_GETTEXT, sizeof text, (LPARAM)text) > 0) {
+            checked++;
+            if (!ButtonFits(dc, c, style, text, &have, &need)) {
+                printf("%d need %ldx%ld has room %dx%ld: ", GetDlgCtrlID(c), need.right, need.bottom,
+                       ButtonRoom(style, have.right), have.bottom);
+                PrintText(text);
+                putchar('\n');
+                bad++;
+            }
+            continue;
+        }
         if (!Lower(cls, "Static") || (style & SS_TYPEMASK) > SS_RIGHT)
             continue;
         if (SendMessageA(c, WM_GETTEXT, sizeof text, (LPARAM)text) <= 0)

@@ -22,7 +22,7 @@ else()
   target_include_directories(pvt_setupform PRIVATE ${CMAKE_SOURCE_DIR}/app)
   target_link_libraries(pvt_setupform PRIVATE pivara_core pivhook shell32 comdlg32 advapi32 gdi32 user32 kernel32)
 
-  set(PIVARA_CONFIG_TESTS layout assign modes unknown command locks versions builder info_fit help
+  set(PIVARA_CONFIG_TESTS layout assign modes unknown command locks versions builder unstored info_fit help
       control_panel)
   foreach(t ${PIVARA_CONFIG_TESTS})
     pivara_wine_test(config.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)

@@ -24,13 +24,13 @@ cf_click "$T3" 1091
 pv_check "Assign Chords closes the setup dialog" cf_gone "$T3"
 pv_check "and opens the chord setup in its place" cf_wait "$TC"
 pv_eq "the setup was saved before the chord setup opened" \
-    "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 0)")" "$(cf_reg_all)"
+    "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 5)")" "$(cf_reg_all)"
 
 cf_click "$TC" 1030
 cf_click "$TC" 1
 pv_check "OK closes the chord setup" cf_gone "$TC"
 pv_eq "the registry holds exactly what was assigned" \
-    "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 0)" "$(cf_gesture 1 0 5)" \
+    "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 5)" "$(cf_gesture 1 0 5)" \
         "$(cf_gesture 2 3 5)" "$(cf_gesture 4 0 5)" "Drag2Mode REG_DWORD 0x0" "Drag4Mode REG_DWORD 0x0")" \
     "$(cf_reg_all)"
 pv_eq "one Pivara, still running" 1 "$(app_count)"

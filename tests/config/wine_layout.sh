@@ -22,7 +22,7 @@ if pv_check "IDM_SETUP opens the three-button form" cf_open_setup; then
     cf_click "$T3" 1
     pv_check "OK closes the setup dialog" cf_gone "$T3"
     pv_eq "OK stores the general options and the middle button" \
-        "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 3 0)")" "$(cf_reg_all)"
+        "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 3 5)")" "$(cf_reg_all)"
 fi
 
 # The hook took the stored double click up: a middle click selects a word.

@@ -9,6 +9,9 @@
  * shows and its gauge's "range/position", each after a "|".
  *   pvgroupctl leave SECS
  * presses Esc in the group dialog 124 (a WM_COMMAND IDCANCEL).
+ *   pvgroupctl front KIND NAME TITLE SECS
+ * waits up to SECS seconds until the name dialog of KIND holding NAME and a
+ * window titled TITLE are both shown, with the dialog above the window.
  *   pvgroupctl close TITLE SECS
  * waits up to SECS seconds for a window titled TITLE (the folder windows
  * Wine's shell opens for the groups it creates), then closes every one.
@@ -96,6 +99,30 @@ static int CountTitled(const char *title, int close)
     return t.count;
 }
 
+/* The visible window titled so that is highest on the screen. */
+static HWND TopTitled(const char *title)
+{
+    char text[256];
+    HWND w;
+    for (w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT))
+        if (IsWindowVisible(w) && GetWindowTextA(w, text, sizeof text) && strcmp(text, title) == 0)
+            return w;
+    return NULL;
+}
+
+/* 1 when a is above b on the screen. */
+static int Above(HWND a, HWND b)
+{
+    HWND w;
+    for (w = GetTopWindow(NULL); w; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (w == a)
+            return 1;
+        if (w == b)
+            return 0;
+    }
+    return 0;
+}
+
 int main(int argc, char **argv)
 {
     char title[256], name[256];
@@ -132,6 +159,21 @@ int main(int argc, char **argv)
                (long)GetWindowLongA(GetDlgItem(dialog, IDC_GAUGE), 4));
         return 0;
     }
+    if (argc == 6 && strcmp(argv[1], "front") == 0) {
+        const char *line = strcmp(argv[2], "startup") == 0
+            ? "Install will create the startup group entry :"
+            : "Install will create the program group :";
+        DWORD end = GetTickCount() + (DWORD)atoi(argv[5]) * 1000;
+        for (;;) {
+            HWND folder = TopTitled(argv[4]);
+            dialog = WaitFor(line, argv[3], 0);
+            if (dialog && folder && Above(dialog, folder))
+                return 0;
+            if ((LONG)(GetTickCount() - end) >= 0)
+                return 1;
+            Sleep(30);
+        }
+    }
     if (argc == 4 && strcmp(argv[1], "close") == 0) {
         DWORD end = GetTickCount() + (DWORD)atoi(argv[3]) * 1000;
         while (!CountTitled(argv[2], 0)) {
@@ -147,6 +189,6 @@ int main(int argc, char **argv)
         }
         return 0;
     }
-    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | leave SECS | close TITLE SECS\n");
+    fprintf(stderr, "usage: pvgroupctl answer KIND NAME NEWNAME BUTTON SECS | seen SECS | leave SECS | front KIND NAME TITLE SECS | close TITLE SECS\n");
     return 2;
 }

@@ -45,4 +45,34 @@ pv_check "the Startup entry runs the installed program" \
 pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_BIN/pvgroupctl.exe" close "$group" 10
 pv_check "and of the StartUp group" pv_run "$PIVARA_BIN/pvgroupctl.exe" close StartUp 10
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
+
+# Asked: the Startup name dialog comes in front of the folder window that
+# Wine's service opened for the group created just before it.
+inst_case explorer-asked
+inst_file PROG.EXE
+inst_script <<EOF2
+[setup]
+"PACKAGENAME" "Explorer Test"
+[disks]
+"1" "" "Disk 1"
+[WinNT4apps]
+"1" "RIA" "0" "" "PROG.EXE" "PROG.EXE" "Prog Item" "" "" "1"
+"1" "IB" "0" "" "PROG.EXE" "PROG.EXE" "Prog Start $$" "" "" "0"
+[WinNT4directories]
+"1" "C:\\PivTest\\"
+"2" "$(basename "$INST_DEST")"
+[progman]
+"A" "$group" "N" "0"
+"B" "StartUp" "S" "0"
+EOF2
+ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@" >/dev/null; }
+inst_start
+ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+pv_check "the group's name asked" ctl answer group "$group" - 1 30
+pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" 20
+ctl answer startup StartUp - 1 10
+inst_complete_ends "Explorer Test"
+ctl close "$group" 10
+ctl close StartUp 10
+rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 pv_finish

@@ -87,3 +87,40 @@ inst_complete_ends() {
 
 # inst_no_window SECONDS KIND: no dialog of that kind shows within the time.
 inst_no_window() { ! ist wait "$2" "$1" >/dev/null; }
+
+# limit_case NAME SILENT [DIRECTORY_LINE]: a script that would install
+# A.DAT and run MARK.EXE first, plus the lines given on standard input;
+# its package is "Limits".
+limit_case() {
+    inst_case "$1"
+    inst_file A.DAT
+    cp "$PIVARA_BIN/ist_mark.exe" "$INST_SRC/MARK.EXE"
+    { cat <<EOF2
+[setup]
+"PACKAGENAME" "Limits"
+"SILENTMODE" "$2"
+[disks]
+"1" "" "Disk"
+[WinNT4directories]
+"1" "C:\\PivTest\\"
+"2" "$PV_TEST-$1"
+${3:-}
+[WinNT4run1st]
+"MARK.EXE first.txt"
+EOF2
+      cat; } | inst_script
+}
+
+nothing_done() {
+    pv_check "$1: first command not run" test ! -e "$INST_SRC/first.txt"
+    pv_check "$1: destination not created" test ! -e "$INST_DEST"
+}
+
+refused() { # NAME DETAIL: the refusal, then the failure message
+    inst_start
+    inst_box_is "$1: refused" "Install cannot use its installation script INSTALL.INF:
+
+$2" 1
+    inst_failure_ends Limits
+    nothing_done "$1"
+}

@@ -8,6 +8,7 @@
  *   click KIND ID           clicks a button (BM_CLICK)
  *   escape KIND [SECS]      presses Esc in the dialog, as soon as it shows
  *                           when SECS is given
+ *   enter KIND [SECS]       presses Enter in the dialog, likewise
  *   gauge                   prints the copy gauge's "range pos width height
  *                           backcolour barcolour" and its client size "w h"
  *   focus KIND              prints the id of the control with the focus
@@ -15,12 +16,13 @@
  *   rect KIND [ID]          prints the dialog's (or a control's) screen
  *                           rectangle "left top right bottom"
  *   move KIND X Y           moves the dialog
+ *   hwnd KIND               prints the dialog's handle, 0x and hex
  *   client KIND ID          prints a control's client size "width height"
  *   screen                  prints the screen's "width height"
  *   controls KIND EXE TEMPLATE  waits for the dialog, then compares its live
  *                           controls with the dialog template in EXE; prints
  *                           a line per difference
- * KIND: loading, dest, copy, disk, msgbox.  Exit code 1 when no such dialog. */
+ * KIND: loading, dest, copy, disk, group, name (127 or 128), msgbox.  Exit code 1 when no such dialog. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -64,6 +66,10 @@ static int IsKind(HWND w, const char *kind)
         return HasChild(w, 113) && HasChild(w, 116);
     if (!strcmp(kind, "disk"))
         return HasChild(w, 114) && HasChild(w, 111);
+    if (!strcmp(kind, "group"))
+        return HasChild(w, 113) && !HasChild(w, 116);
+    if (!strcmp(kind, "name"))
+        return HasChild(w, 111) && !HasChild(w, 101) && !HasChild(w, 114);
     return 0;
 }
 
@@ -236,10 +242,11 @@ static int Controls(const char *kind, const char *exe, int templateId)
     return diffs ? 2 : 0;
 }
 
-static void PressEscape(HWND dialog)
+static void PressKey(HWND dialog, WPARAM key)
 {
-    PostMessageA(dialog, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-    PostMessageA(dialog, WM_KEYUP, VK_ESCAPE, 0xC0010001);
+    UINT scan = MapVirtualKeyA((UINT)key, 0);
+    PostMessageA(dialog, WM_KEYDOWN, key, 0x00000001 | (scan << 16));
+    PostMessageA(dialog, WM_KEYUP, key, 0xC0000001 | (scan << 16));
 }
 
 static int FocusId(HWND dialog)
@@ -269,7 +276,7 @@ int main(int argc, char **argv)
     }
     if (!strcmp(cmd, "gauge"))
         kind = "copy";
-    if (!strcmp(cmd, "escape") && argc > 3)
+    if ((!strcmp(cmd, "escape") || !strcmp(cmd, "enter")) && argc > 3)
         Wait(kind, atoi(argv[3]), 1);
     if (!strcmp(cmd, "controls")) {
         Wait(kind, 20, 1);
@@ -292,7 +299,9 @@ int main(int argc, char **argv)
             return 1;
         PostMessageA(button, BM_CLICK, 0, 0);
     } else if (!strcmp(cmd, "escape")) {
-        PressEscape(dialog);
+        PressKey(dialog, VK_ESCAPE);
+    } else if (!strcmp(cmd, "enter")) {
+        PressKey(dialog, VK_RETURN);
     } else if (!strcmp(cmd, "gauge")) {
         HWND gauge = GetDlgItem(dialog, 113);
         RECT r;
@@ -313,6 +322,8 @@ int main(int argc, char **argv)
         RECT r;
         GetClientRect(GetDlgItem(dialog, atoi(argv[3])), &r);
         printf("%ld %ld\n", r.right, r.bottom);
+    } else if (!strcmp(cmd, "hwnd")) {
+        printf("0x%lx\n", (unsigned long)(ULONG_PTR)dialog);
     } else if (!strcmp(cmd, "move") && argc > 4) {
         SetWindowPos(dialog, NULL, atoi(argv[3]), atoi(argv[4]), 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

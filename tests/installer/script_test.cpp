@@ -272,6 +272,11 @@ TEST(ScriptReader, Limits)
     const std::string file = "\"1\" \"R\" \"0\" \"\" \"a\" \"a\" \"\" \"\" \"\" \"1\"";
     const std::string dirs = "[Win95directories]\r\n\"1\" \"C:\\\"\r\n\"2\" \"App\"\r\n";
     const std::string disk = "[disks]\r\n\"1\" \"\" \"Disk\"\r\n";
+    // A copied file going to DEST with a size field of SIZE.
+    auto sized = [](const char *dest, const char *size) {
+        return std::string("[Win95apps]\r\n\"1\" \"R\" \"") + dest + "\" \"\" \"a\" \"a\" \"\" \"\" \"\" \"" + size +
+               "\"\r\n";
+    };
     struct Case {
         const char *name;
         std::string fits, beyond;
@@ -313,6 +318,16 @@ TEST(ScriptReader, Limits)
              "\"\r\n", SCRIPT_PATH_TOO_LONG, "Win95directories", 259},
         {"destination code", "[Win95apps]\r\n\"1\" \"R\" \"B\"\r\n\"1\" \"I\" \"c\"\r\n",
          "[Win95apps]\r\n\"1\" \"R\" \"c\"\r\n", SCRIPT_BAD_DESTINATION, "Win95apps", 0},
+        // The characters just below A reach the installation directory's
+        // own slots; each refusal names the rule that was broken.
+        {"destination ?", sized("B", "1"), sized("?", "1"), SCRIPT_BAD_DESTINATION, "Win95apps", 0},
+        {"destination >", sized("A", "1"), sized(">", "1"), SCRIPT_BAD_DESTINATION, "Win95apps", 0},
+        {"destination @", sized("0", "1"), sized("@", "1"), SCRIPT_BAD_DESTINATION, "Win95apps", 0},
+        {"negative size", sized("0", "-0"), sized("0", "-5"), SCRIPT_NEGATIVE_SIZE, "Win95apps", 2097151},
+        {"size beyond 32 bits", sized("0", "+2097151"), sized("0", "4294967297"), SCRIPT_BAD_SIZE,
+         "Win95apps", 2097151},
+        {"directory key @", dirs, dirs + "\"@\" \"App\"\r\n", SCRIPT_BAD_DIRECTORY_KEY, "Win95directories", 0},
+        {"directory key ?", dirs, dirs + "\"?\" \"C:\\\"\r\n", SCRIPT_BAD_DIRECTORY_KEY, "Win95directories", 0},
         {"script size", "", "", SCRIPT_TOO_LARGE, "", SCRIPT_MAX_BYTES},
     };
     const std::string rest = disk + dirs + "[Win95readme]\r\n\"R\"\r\n";
