@@ -19,8 +19,6 @@ static HANDLE WorkerWake;
 static BOOL (WINAPI *YieldProc)(void);
 /* The most a Sleep has overslept in this process, in counter ticks. */
 static LONG SleepSlack;
-/* The settings key's path, formatted before every load. */
-static char RegistryPath[PV_PATH_LEN];
 
 int HookOsSwapped(void) { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 unsigned HookOsAsyncKey(int vk) { return (unsigned short)GetAsyncKeyState(vk); }
@@ -178,11 +176,14 @@ void RequestPopupWindow(void)
         PostMessageA(wnd, WM_SYSCOMMAND, IDM_POPUP, 0);
 }
 
+/* The key's path is formatted on the caller's stack: a command gesture may
+ * open the key on two threads of one process at once. */
 void *HookOsRegOpen(void)
 {
+    char path[PV_PATH_LEN];
     HKEY key;
-    wsprintfA(RegistryPath, PV_REG_KEY_FORMAT, PV_REG_MAKER, PV_REG_PRODUCT, PV_REG_PARAMETERS);
-    if (RegOpenKeyExA(HKEY_CURRENT_USER, RegistryPath, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    wsprintfA(path, PV_REG_KEY_FORMAT, PV_REG_MAKER, PV_REG_PRODUCT, PV_REG_PARAMETERS);
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS)
         return 0;
     return key;
 }

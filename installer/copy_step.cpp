@@ -174,8 +174,7 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
     switch (msg) {
     case WM_INITDIALOG:
         Copy.index = Copy.copied = Copy.retry = 0;
-        Copy.pause.asking = 0;
-        Copy.pause.held = 0;
+        Copy.pause = WalkPause();
         Copy.gauge = WalkDialogStart(dialog, CountCopyEntries(&Script), ID_COPY_NEXT);
         return FALSE;
     case WM_TIMER:

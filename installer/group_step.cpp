@@ -184,8 +184,7 @@ INT_PTR CALLBACK GroupProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
         }
         GroupWalkStart(&Group.walk, &Script);
         Group.left = 0;
-        Group.pause.asking = 0;
-        Group.pause.held = 0;
+        Group.pause = WalkPause();
         if (Script.silent) {
             Next(dialog);
         } else {
