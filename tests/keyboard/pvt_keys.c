@@ -8,7 +8,9 @@
  *                                tab, shift+tab, enter, esc, a letter or
  *                                digit, alt+LETTER, text:TEXT (typed),
  *                                off-buttons (Tab until the focus is on
- *                                something else than a push button)
+ *                                something else than a push button);
+ *                                gone: exit 0 once the window has gone
+ *                                (within 15 seconds), else 1
  *   pvt_keys WINDOW focus        prints the id of the control with the
  *                                focus, "dialog" for the dialog itself,
  *                                "none" when nothing has it
@@ -24,13 +26,18 @@
  *                                its group box, or the nearest one beside
  *                                or below a static text), Alt with the
  *                                letter of a check box or radio button
- *                                must reach and press it.  Push buttons are
+ *                                must reach it (and check a radio button).  Push buttons are
  *                                not pressed (that would run them).  A
  *                                label that names no control prints a
  *                                "note" line.
- *   pvt_keys WINDOW question N Y|N  Esc in WINDOW N times: each must bring
- *                                a question (a message box it owns), which
- *                                gets the key N, the last one the key given
+ *   pvt_keys WINDOW walk         tab, then mnemonics
+ *   pvt_keys close WINDOW...     Esc in each of these windows that is up,
+ *                                in turn; exit 1 when one stays
+ *   pvt_keys WINDOW question N Y|N  prints "waiting", then once WINDOW
+ *                                is there and in front presses Esc in it N
+ *                                times: each must bring a question (a
+ *                                message box it owns), which gets the key
+ *                                N, the last one the key given
  * WINDOW: hwnd:0xHEX, or a title, "dialog:" before it for a dialog window,
  * "#ID" after it for one that has control ID, "#ID!OTHER" for one that has
  * ID and not OTHER.  It is waited for up to 15 seconds (a question's up to
@@ -449,15 +456,16 @@ static void CheckMnemonic(HWND dialog, HWND c, char letter, HWND *all, int n)
     int kind = ButtonKind(c);
     if (kind == BS_CHECKBOX || kind == BS_AUTOCHECKBOX || kind == BS_3STATE || kind == BS_AUTO3STATE ||
         IsRadio(c)) {
-        LRESULT before = SendMessageA(c, BM_GETCHECK, 0, 0);
+        /* A radio button gets checked; a check box may refuse a change
+         * (the setup dialog's button-count boxes on a three-button mouse). */
         PressNamed(alt);
         DWORD end = GetTickCount() + WAIT_MS;
         for (;;) {
             LRESULT now = SendMessageA(c, BM_GETCHECK, 0, 0);
-            if (Focus(dialog) == c && (IsRadio(c) ? now == BST_CHECKED : now != before))
+            if (Focus(dialog) == c && (!IsRadio(c) || now == BST_CHECKED))
                 break;
             if ((LONG)(GetTickCount() - end) >= 0) {
-                Fail("Alt+%c does not reach and press button %d", letter, id);
+                Fail("Alt+%c does not reach button %d", letter, id);
                 return;
             }
             Sleep(20);
@@ -513,6 +521,10 @@ static HWND AwaitBox(HWND w, int present)
  * last, which gets `answer`. */
 static void Question(HWND w, int times, char answer)
 {
+    /* The first Esc as soon as the dialog comes in front by itself. */
+    DWORD end = GetTickCount() + 120000;
+    while (!InFront(w) && IsWindow(w) && (LONG)(GetTickCount() - end) < 0)
+        Sleep(10);
     for (int t = 1; t <= times; ++t) {
         if (!IsWindow(w) || !Front(w)) {
             Fail("the dialog is gone or not in front for Esc %d", t);
@@ -534,12 +546,49 @@ static void Question(HWND w, int times, char answer)
     }
 }
 
+static int Gone(HWND w, DWORD ms)
+{
+    DWORD end = GetTickCount() + ms;
+    while (IsWindow(w) && IsWindowVisible(w)) {
+        if ((LONG)(GetTickCount() - end) >= 0)
+            return 0;
+        Sleep(20);
+    }
+    return 1;
+}
+
+/* Esc in each window of the list that is up, in turn, each waited out. */
+static int CloseAll(int count, char **specs)
+{
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        HWND w = FindTarget(specs[i]);
+        if (!w)
+            continue;
+        if (Front(w))
+            Stroke(VK_ESCAPE, 0, 0);
+        if (!Gone(w, 15000)) {
+            printf("FAIL %s stays after Esc\n", specs[i]);
+            failed = 1;
+        }
+    }
+    return failed;
+}
+
 int main(int argc, char **argv)
 {
+    if (argc > 1 && !strcmp(argv[1], "close"))
+        return CloseAll(argc - 2, argv + 2);
     if (argc < 3)
         return 2;
-    /* A question may wait for its dialog to come, as the steps before it end. */
-    HWND w = WaitTarget(argv[1], !strcmp(argv[2], "question") ? 120000 : 15000);
+    /* A question may wait for its dialog to come, as the steps before it
+     * end: it says so first, so that the step can be started after it. */
+    int question = !strcmp(argv[2], "question");
+    if (question) {
+        printf("waiting\n");
+        fflush(stdout);
+    }
+    HWND w = WaitTarget(argv[1], question ? 120000 : 15000);
     const char *cmd = argv[2];
     if (!w)
         return 2;
@@ -555,11 +604,16 @@ int main(int argc, char **argv)
         for (int i = 3; i < argc; ++i) {
             if (!strcmp(argv[i], "off-buttons"))
                 OffButtons(w);
+            else if (!strcmp(argv[i], "gone"))
+                return Gone(w, 15000) ? 0 : 1;
             else if (!PressNamed(argv[i]))
                 return 2;
         }
     } else if (!strcmp(cmd, "tab")) {
         TabWalk(w);
+    } else if (!strcmp(cmd, "walk")) {
+        TabWalk(w);
+        Mnemonics(w);
     } else if (!strcmp(cmd, "question") && argc > 4) {
         Question(w, atoi(argv[3]), argv[4][0]);
     } else if (!strcmp(cmd, "mnemonics")) {

@@ -11,12 +11,15 @@
 #   Enter does what the default button does.
 # One table, a row per dialog.  The splash and the installer's loading
 # window are left out: they close by themselves within seconds, so a key
-# there could not be told from their timers.
+# there could not be told from their timers.  The copy and group dialogs
+# have no control that takes focus: their rows are the question, which
+# needs the keys to stay with the dialog after a No.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/config/config_lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
 . "$PIVARA_TESTS/grouplink/grouplink_lib.sh"
+. "$PIVARA_TESTS/commands/commands_lib.sh"
 
 keys() { pv_run "$PIVARA_BIN/pvt_keys.exe" "$@"; }
 
@@ -28,138 +31,14 @@ kb_check() {
     grep -E '^(FAIL|note|tab)' <<<"$out" | while read -r line; do pv_log "  $row: $line"; done
 }
 
+# kb_walk ROW WINDOW: Tab visits every control once and comes back to the
+# first; Alt+letter reaches what each label names, no letter twice.
+kb_walk() { kb_check "$1" "Tab and the Alt+letter mnemonics" "$2" walk; }
+
 # Windows are named as pvt_keys takes them: a title, "dialog:TITLE" for a
-# dialog window of that title (the About box shares its title with the main
-# window).  kb_wait / kb_gone WINDOW: it is up / has gone.
-kb_sel() { [[ $1 == dialog:* ]] && printf 'class:#32770=%s' "${1#dialog:}" || printf '%s' "$1"; }
-kb_wait() { dlg wait "$(kb_sel "$1")" 15 >/dev/null; }
-kb_gone() { dlg gone "$(kb_sel "$1")" 15 >/dev/null; }
-kb_up() { [ "$(dlg count "$(kb_sel "$1")")" != 0 ]; }
-
-# kb_walk ROW WINDOW: Tab, then the mnemonics.
-kb_walk() {
-    kb_check "$1" "Tab visits every control once and comes back to the first" "$2" tab
-    kb_check "$1" "Alt+letter reaches what each label names; no letter twice" "$2" mnemonics
-}
-
-# ---- PIVARA.EXE ----
-
-# Openers: each puts the row's dialog on the screen, the way a user would
-# get there (a system command to the running Pivara, then clicks).
-open_setup() { app_ctl post 300 >/dev/null; }
-open_chords() { app_ctl post 370 >/dev/null; }
-open_about() { app_ctl post 100 >/dev/null; }
-open_popup() { app_ctl post 360 >/dev/null; }
-# open_in PARENT_OPENER PARENT_WINDOW ID: the parent dialog, then a click
-# on its control ID.
-open_in() { "$1" && kb_wait "$2" && cf_click "${2#dialog:}" "$3"; }
-open_builder() { open_in open_setup "$T3" 1037; }
-open_setup_help() { open_in open_setup "$T3" 1046; }
-open_chords_help() { open_in open_chords "$TC" 1046; }
-open_builder_help() { open_builder && kb_wait "$TB" && cf_click "$TB" 1031; }
-open_features() { open_in open_about 'dialog:Pivara' 1025; }
-open_popup_builder() { open_in open_popup "$CM_TOP" 1154; }
-open_popup_help() { open_in open_popup "$CM_TOP" 1046; }
-open_nested() { open_in open_popup "$CM_TOP" 1168; }
-
-CM_TOP='Pivara Command Panel'
-H2='Pivara [2-Button Mode] Setup help'
-
-# app_row ROW OPENER WINDOW ENTER [PARENTS]: ENTER is what Enter must do:
-# "saves:VALUE" (the dialog closes and VALUE is stored), "closes" or
-# "runs" (the Enter Command box runs a command typed into it).  PARENTS
-# are the windows left open under the dialog, closed with Esc afterwards.
-app_row() {
-    local row=$1 open=$2 win=$3 enter=$4 parents=${5:-} before p
-    if ! pv_check "$row: opens" eval "$open && kb_wait '$win'"; then
-        close_all; return
-    fi
-    kb_walk "$row" "$win"
-    before=$(cf_reg_all)
-    keys "$win" keys esc >/dev/null
-    pv_check "$row: Esc closes it" kb_gone "$win"
-    pv_eq "$row: after Esc the registry is as it was" "$before" "$(cf_reg_all)"
-    close_all
-    "$open" && kb_wait "$win" || return
-    case $enter in
-        saves:*)
-            keys "$win" keys off-buttons enter >/dev/null
-            pv_check "$row: Enter closes it" kb_gone "$win"
-            pv_check "$row: Enter saves, as OK does (${enter#saves:} stored)" test -n "$(cf_reg "${enter#saves:}")" ;;
-        closes)
-            keys "$win" keys enter >/dev/null
-            pv_check "$row: Enter closes it, as OK does" kb_gone "$win" ;;
-        runs)
-            cm_launch_reset
-            keys "$win" keys alt+e "text:$CM_LAUNCHED_WIN" enter >/dev/null
-            pv_check "$row: Enter runs the command typed, as Run does" pv_wait 15 test -s "$CM_LAUNCH_LOG"
-            pv_check "$row: and the window closes" kb_gone "$win" ;;
-    esac
-    close_all
-}
-
-# close_all: Esc in every dialog of Pivara left open, the top one first.
-close_all() {
-    local w
-    for w in "$TB" 'Build Command 1' Nested "$CM_TOP" "$T3" "$TC" 'Pivara  Features' 'dialog:Pivara'; do
-        if kb_up "$w"; then
-            keys "$w" keys esc >/dev/null
-            kb_gone "$w"
-        fi
-    done
-}
-
-. "$PIVARA_TESTS/commands/commands_lib.sh"
-app_clear_settings
-app_store_general quiet=1
-# Entry 8 opens a nested window.
-cm_reg_number Popup8ModeN 1
-cm_reg_number Popup8Mode 5
-cm_reg_text PopupName8 Nested
-app_start || { pv_log "Pivara did not start"; pv_finish; }
-
-# row             opener               window                        Enter
-while read -r row open win enter; do
-    [ -n "$row" ] && app_row "$row" "$open" "${win//_/ }" "$enter"
-done <<'EOF'
-setup             open_setup           Pivara_Setup                  saves:Button3Mode
-chords            open_chords          Pivara_Chord_Setup            saves:Chord1Mode
-builder           open_builder         Build_Command                 saves:Cmd3Mode
-setup-help        open_setup_help      Pivara_Setup_help             closes
-chords-help       open_chords_help     Pivara_Chord_Setup_help       closes
-builder-help      open_builder_help    Pivara_Command_Builder_help   closes
-about             open_about           dialog:Pivara                 closes
-features          open_features        Pivara__Features              closes
-popup             open_popup           Pivara_Command_Panel          runs
-popup-builder     open_popup_builder   Build_Command_1               saves:Popup1Mode
-popup-help        open_popup_help      Pivara_Popup_Command_help     closes
-nested-popup      open_nested          Nested                        runs
-EOF
-app_stop
-
-# The two-button form, which Wine's three-button mouse never shows in the
-# real program, through the program's own dialog code.
-T2W=$T2
-cf_form_start 2
-if pv_check "setup-2: opens" cf_wait "$T2"; then
-    kb_walk setup-2 "$T2W"
-    before=$(cf_reg_all)
-    keys "$T2W" keys esc >/dev/null
-    pv_check "setup-2: Esc closes it" cf_form_ended
-    pv_eq "setup-2: after Esc the registry is as it was" "$before" "$(cf_reg_all)"
-fi
-cf_form_start 2
-if cf_wait "$T2"; then
-    cf_click "$T2" 1046
-    if pv_check "setup-2-help: opens" cf_wait "$H2"; then
-        kb_walk setup-2-help "$H2"
-        keys "$H2" keys enter >/dev/null
-        pv_check "setup-2-help: Enter closes it" cf_gone "$H2"
-    fi
-    keys "$T2W" keys off-buttons enter >/dev/null
-    pv_check "setup-2: Enter closes it" cf_form_ended
-    pv_check "setup-2: Enter saves, as OK does (Chord1Mode stored)" test -n "$(cf_reg Chord1Mode)"
-fi
+# dialog window of that title (the About box shares its title with the
+# main window), "#ID" or "#ID!OTHER" after it for one that has control ID
+# (and not OTHER).
 
 # ---- INSTALL.EXE ----
 
@@ -171,7 +50,8 @@ NAME="dialog:$CAPTION#111!101"
 FILES=50
 
 # keys_script: a package of FILES files of 1 MB (the copy takes a while),
-# a program group and the StartUp entry.
+# each an item of a program group (adding them takes a while too), and the
+# StartUp entry.
 keys_script() {
     local i
     {
@@ -179,13 +59,31 @@ keys_script() {
         printf '[WinNT4apps]\n'
         for i in $(seq -w 1 $FILES); do
             inst_file "F$i.DAT" 1024 >/dev/null
-            printf '"1" "R" "0" "" "F%s.DAT" "F%s.DAT" "%s" "0" "" "1"\n' "$i" "$i" "$([ "$i" = 01 ] && echo Prog)"
+            printf '"1" "RIA" "0" "" "F%s.DAT" "F%s.DAT" "P%s" "0" "" "1"\n' "$i" "$i" "$i"
         done
         printf '[WinNT4directories]\n"1" "C:\\PivTest\\"\n"2" "%s"\n' "$PV_TEST-$1"
         printf '[progman]\n"A" "Keys Group" "N" "0"\n"B" "StartUp" "S" "0"\n'
     } | inst_script
 }
 copied() { find "$INST_DEST" -name '*.DAT' 2>/dev/null | wc -l; }
+
+# kb_ask WINDOW: Esc, No, Esc, No in WINDOW as soon as it comes in front,
+# from a helper started now and left waiting for it, so that its first Esc
+# comes before the step ends (a key pressed after can take seconds here);
+# kb_asked ROW: its verdict.
+kb_ask() {
+    KB_ASK=$PIVARA_RUN/$PV_TEST-ask.out
+    rm -f "$KB_ASK"
+    { wine "$PIVARA_BIN/pvt_keys.exe" "$1" question 2 n </dev/null 2>>"$PIVARA_RUN/wine-stderr.log"
+      echo "rc=$?"; } >"$KB_ASK" &
+    PV_PIDS+=("$!")
+    pv_wait 60 grep -q waiting "$KB_ASK"
+}
+kb_asked() {
+    pv_wait 300 grep -q '^rc=' "$KB_ASK"
+    pv_check "$1: Esc, No, Esc: the question comes back" grep -q '^rc=0' "$KB_ASK"
+    tr -d '\r' <"$KB_ASK" | grep -E '^FAIL' | while read -r line; do pv_log "  $1: $line"; done
+}
 
 # Destination: Esc, then Yes: the run ends and nothing was created.
 inst_case dest-esc
@@ -199,28 +97,124 @@ if pv_check "destination: opens" ist wait dest 60; then
 fi
 
 # A whole run by the keyboard: Enter in the destination, Esc No Esc No in
-# the copy and group dialogs, Enter in both name dialogs.
+# the copy dialog, Enter in the group's name dialog, Esc No Esc No in the
+# group dialog while it adds the group's items, Enter in the StartUp name
+# dialog.
 inst_case run
 keys_script run
 gl_standin "$PV_TEST-run"
 inst_start
 if pv_check "destination: opens" ist wait dest 60; then
+    kb_ask "$COPY"
     keys "$DEST" keys enter >/dev/null
-    kb_check copy "Esc, No, Esc: the question comes back" "$COPY" question 2 n
-    kb_check copy "Tab leaves the keys with the dialog" "$COPY" tab
-    kb_check group "Esc, No, Esc: the question comes back" "$GROUP" question 2 n
+    kb_asked copy
+    pv_check "destination: Enter created the folder, as Continue does" test -d "$INST_DEST"
     for name in group-name startup-name; do
         if pv_check "$name: opens" ist wait name 120; then
             kb_walk "$name" "$NAME"
-            keys "$NAME" keys enter >/dev/null
-            pv_check "$name: Enter closes it, as Continue does" ist gone name 15
+            [ $name = group-name ] && kb_ask "$GROUP"
+            pv_check "$name: Enter closes it, as Continue does" keys "$NAME" keys enter gone
         fi
+        [ $name = group-name ] && kb_asked group
     done
     inst_complete_ends Keys
     pv_eq "the run by the keyboard: every file copied" "$FILES" "$(copied)"
     gl_wait_line 20 "disconnect 1"
-    pv_check "the run by the keyboard: the group and the StartUp entry created" \
-        eval 'gl_record | grep -q "CreateGroup(Keys Group,0)" && gl_record | grep -q "CreateGroup(StartUp"'
+    pv_eq "the run by the keyboard: the group, its items and the StartUp entry" \
+        "1 $FILES 1" "$(gl_record | grep -c "CreateGroup(Keys Group,0)") $(gl_record | grep -c AddItem) $(gl_record | grep -c "CreateGroup(StartUp")"
 fi
 gl_stop_standin
+
+# ---- PIVARA.EXE ----
+
+# Openers: each puts the row's dialog on the screen the way a user gets
+# there: a system command to the running Pivara, then clicks.
+open_setup() { app_ctl post 300 >/dev/null; }
+open_chords() { app_ctl post 370 >/dev/null; }
+open_about() { app_ctl post 100 >/dev/null; }
+open_popup() { app_ctl post 360 >/dev/null; }
+# open_in PARENT_OPENER PARENT ID: the parent dialog, then a click on its
+# control ID.
+open_in() { "$1" && dlg wait "$2" 15 >/dev/null && cf_click "$2" "$3"; }
+open_builder() { open_in open_setup "$T3" 1037; }
+open_setup_help() { open_in open_setup "$T3" 1046; }
+open_chords_help() { open_in open_chords "$TC" 1046; }
+open_builder_help() { open_builder && dlg wait "$TB" 15 >/dev/null && cf_click "$TB" 1031; }
+open_features() { open_in open_about 'class:#32770=Pivara' 1025; }
+open_popup_builder() { open_in open_popup "$CM_TOP" 1154; }
+open_popup_help() { open_in open_popup "$CM_TOP" 1046; }
+open_nested() { open_in open_popup "$CM_TOP" 1168; }
+CM_TOP='Pivara Command Panel'
+
+# app_row ROW OPENER WINDOW ENTER PARENT...: ENTER is what Enter must do:
+# "saves:VALUE" (the dialog closes and VALUE is stored, as on OK),
+# "closes" (as OK does) or "runs" (the Enter Command box runs a command
+# typed into it, as Run does).  The PARENTs are the dialogs left open
+# under it, closed with Esc after each key.
+app_row() {
+    local row=$1 open=$2 win=$3 enter=$4 before; shift 4
+    "$open"
+    kb_walk "$row" "$win"
+    before=$(cf_reg_all)
+    pv_check "$row: Esc closes it" keys "$win" keys esc gone
+    pv_eq "$row: after Esc the registry is as it was" "$before" "$(cf_reg_all)"
+    [ $# -gt 0 ] && keys close "$@" >/dev/null
+    "$open"
+    case $enter in
+        saves:*)
+            pv_check "$row: Enter closes it" keys "$win" keys off-buttons enter gone
+            pv_check "$row: Enter saves, as OK does (${enter#saves:} stored)" test -n "$(cf_reg "${enter#saves:}")" ;;
+        closes)
+            pv_check "$row: Enter closes it, as OK does" keys "$win" keys enter gone ;;
+        runs)
+            cm_launch_reset
+            pv_check "$row: Enter runs the command typed, as Run does, and the window closes" \
+                keys "$win" keys alt+e "text:$CM_LAUNCHED_WIN" enter gone
+            pv_check "$row: the command ran" pv_wait 15 test -s "$CM_LAUNCH_LOG" ;;
+    esac
+    [ $# -gt 0 ] && keys close "$@" >/dev/null
+}
+
+app_clear_settings
+app_store_general quiet=1
+# Entry 8 opens a nested window.
+cm_reg_number Popup8ModeN 1
+cm_reg_number Popup8Mode 5
+cm_reg_text PopupName8 Nested
+app_start || { pv_log "Pivara did not start"; pv_finish; }
+
+# row           opener              window                       Enter              parents
+while read -r row open win enter parents; do
+    # shellcheck disable=SC2086
+    [ -n "$row" ] && app_row "$row" "$open" "${win//_/ }" "$enter" ${parents//_/ }
+done <<'EOF'
+setup           open_setup          Pivara_Setup                 saves:Button3Mode
+chords          open_chords         Pivara_Chord_Setup           saves:Chord1Mode
+builder         open_builder        Build_Command                saves:Cmd3Mode     Pivara_Setup
+setup-help      open_setup_help     Pivara_Setup_help            closes             Pivara_Setup
+chords-help     open_chords_help    Pivara_Chord_Setup_help      closes             Pivara_Chord_Setup
+builder-help    open_builder_help   Pivara_Command_Builder_help  closes             Build_Command Pivara_Setup
+about           open_about          dialog:Pivara                closes
+features        open_features       Pivara__Features             closes             dialog:Pivara
+popup           open_popup          Pivara_Command_Panel         runs
+popup-builder   open_popup_builder  Build_Command_1              saves:Popup1Mode   Pivara_Command_Panel
+popup-help      open_popup_help     Pivara_Popup_Command_help    closes             Pivara_Command_Panel
+nested-popup    open_nested         Nested                       runs
+EOF
+app_stop
+
+# The two-button form, which Wine's three-button mouse never shows in the
+# real program, through the program's own dialog code.
+H2='Pivara [2-Button Mode] Setup help'
+cf_form_start 2
+kb_walk setup-2 "$T2"
+before=$(cf_reg_all)
+pv_check "setup-2: Esc closes it" keys "$T2" keys esc gone
+pv_eq "setup-2: after Esc the registry is as it was" "$before" "$(cf_reg_all)"
+cf_form_start 2
+dlg wait "$T2" 15 >/dev/null && cf_click "$T2" 1046
+kb_walk setup-2-help "$H2"
+pv_check "setup-2-help: Enter closes it, as OK does" keys "$H2" keys enter gone
+pv_check "setup-2: Enter closes it" keys "$T2" keys off-buttons enter gone
+pv_check "setup-2: Enter saves, as OK does (Chord1Mode stored)" test -n "$(cf_reg Chord1Mode)"
 pv_finish
