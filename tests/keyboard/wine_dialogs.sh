@@ -125,6 +125,40 @@ if pv_check "destination: opens" ist wait dest 60; then
 fi
 gl_stop_standin
 
+# Disk prompt: TWO.DAT is on disk 2, which is named by the start folder but
+# lies in drive Q:.  Esc, No, Esc, No keep the prompt; the drive typed and
+# Enter go on, as Continue does.
+inst_case disk
+inst_file ONE.DAT
+mkdir -p "$INST_SRC/disk2"
+inst_file disk2/TWO.DAT
+inst_script <<EOF2
+[setup]
+"PACKAGENAME" "Keys"
+"CAPTIONNAME" "$CAPTION"
+[disks]
+"1" "" "Disk 1"
+"2" "$INST_SRC_W" "Disk 2"
+[WinNT4apps]
+"1" "R" "0" "" "ONE.DAT" "ONE.DAT" "" "" "" "1"
+"2" "R" "0" "" "TWO.DAT" "TWO.DAT" "" "" "" "1"
+[WinNT4directories]
+"1" "C:\\PivTest\\"
+"2" "$PV_TEST-disk"
+EOF2
+DISK="dialog:$CAPTION#114"
+drive_q="$WINEPREFIX/dosdevices/q:"
+ln -sfn "$INST_SRC/disk2" "$drive_q"
+inst_start
+if pv_check "disk-prompt: opens" eval 'ist wait dest 60 && keys "$DEST" keys enter && ist wait disk 60'; then
+    kb_walk disk-prompt "$DISK"
+    kb_check disk-prompt "Esc, No, Esc: the question comes back" "$DISK" question 2 n
+    pv_check "disk-prompt: Enter closes it, as Continue does" keys "$DISK" keys shift+tab text:Q: enter gone
+    inst_complete_ends Keys
+    inst_same "disk-prompt: the file comes from the drive typed" "$INST_SRC/disk2/TWO.DAT" "$INST_DEST/TWO.DAT"
+fi
+rm -f "$drive_q"
+
 # ---- PIVARA.EXE ----
 
 # Openers: each puts the row's dialog on the screen the way a user gets
