@@ -41,7 +41,7 @@ void Refuse(HWND dialog, UINT textId)
     InstallLoadString(textId, text, sizeof text);
     InstallLoadString(IDS_INSTALL, caption, sizeof caption);
     MessageBoxA(dialog, text, caption, MB_ICONERROR);
-    SetFocus(GetDlgItem(dialog, IDC_EDIT));
+    FocusControl(dialog, IDC_EDIT);
 }
 
 void Accept(HWND dialog)

@@ -32,8 +32,14 @@ void CentreDialog(HWND dialog);
  * text (at most 53 characters typed), focused and all selected. */
 void InitEditDialog(HWND dialog, const char *text);
 
-/* Asks "Do you Really Want to exit Install?"; 1 on Yes, else the focus
- * goes to control 1 and 0. */
+/* Puts the keyboard focus on control id when the dialog has it and it can
+ * take keys, else on the dialog itself: focus is never left on no window,
+ * where keystrokes are ignored and Esc no longer reaches the dialog. */
+void FocusControl(HWND dialog, int id);
+
+/* Asks "Do you Really Want to exit Install?"; 1 on Yes, else 0 and the
+ * focus goes to control 1 (Continue), or to the dialog when it has none
+ * (the copy and group dialogs), so that Esc asks again. */
 int ConfirmExit(HWND dialog);
 
 /* The copy and group dialogs walk the tables one posted command at a time.

@@ -25,7 +25,7 @@ void InitEditDialog(HWND dialog, const char *text)
 {
     CentreDialog(dialog);
     SetDlgItemTextA(dialog, IDC_EDIT, text);
-    SetFocus(GetDlgItem(dialog, IDC_EDIT));
+    FocusControl(dialog, IDC_EDIT);
     SendDlgItemMessageA(dialog, IDC_EDIT, EM_LIMITTEXT, 53, 0);
     SendDlgItemMessageA(dialog, IDC_EDIT, EM_SETSEL, 0, -1);
 }
@@ -37,8 +37,18 @@ int ConfirmExit(HWND dialog)
     InstallLoadString(IDS_INSTALL, caption, sizeof caption);
     if (MessageBoxA(dialog, text, caption, MB_ICONQUESTION | MB_YESNO) == IDYES)
         return 1;
-    SetFocus(GetDlgItem(dialog, IDOK));
+    FocusControl(dialog, IDOK);
     return 0;
+}
+
+void FocusControl(HWND dialog, int id)
+{
+    HWND control = GetDlgItem(dialog, id);
+    /* Visible and enabled: a control that can take the keys. */
+    if (control && (GetWindowLongA(control, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE)
+        SendMessageA(dialog, WM_NEXTDLGCTL, (WPARAM)control, TRUE);
+    else
+        SetFocus(dialog);
 }
 
 HWND WalkDialogStart(HWND dialog, int range, UINT command)

@@ -98,7 +98,7 @@ static void builder_browse(HWND hwnd)
         PopupCopyText(c->Name, sizeof(c->Name), BrowseTitle, sizeof(BrowseTitle));
         SetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name);
     }
-    SendMessageA(hwnd, WM_NEXTDLGCTL, (WPARAM)GetDlgItem(hwnd, IDC_BLD_COMMAND), TRUE);
+    FocusControl(hwnd, IDC_BLD_COMMAND);
 }
 
 /* Starts the command as typed, always shown; the builder stays open. */

@@ -85,7 +85,7 @@ static void BuilderBrowse(HWND dlg)
         PopupCopyText(cmd->Name, sizeof cmd->Name, BrowseTitle, sizeof BrowseTitle);
         SetDlgItemTextA(dlg, IDC_BLD_NAME, cmd->Name);
     }
-    SetFocus(GetDlgItem(dlg, IDC_BLD_COMMAND));
+    FocusControl(dlg, IDC_BLD_COMMAND);
 }
 
 /* Test: starts the command as typed, always shown; the dialog stays. */

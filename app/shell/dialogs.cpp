@@ -53,6 +53,16 @@ void CenterWindow(HWND hwnd)
         SetWindowTextA(hwnd, TitleOverride);
 }
 
+void FocusControl(HWND dlg, int id)
+{
+    HWND control = GetDlgItem(dlg, id);
+    /* Visible and enabled: a control that can take the keys. */
+    if (control && (GetWindowLongA(control, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE)
+        SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)control, TRUE);
+    else
+        SetFocus(dlg);
+}
+
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style)
 {
     char caption[PV_NAME_LEN];

@@ -13,6 +13,10 @@ extern char BrowsePath[PV_PATH_LEN];     /* chosen file's full path */
 extern char BrowseTitle[PV_NAME_LEN];    /* chosen file's name */
 
 void CenterWindow(HWND hwnd);
+/* Puts the keyboard focus on control id when the dialog has it and it can
+ * take keys, else on the dialog itself: focus is never left on no window,
+ * where keystrokes are ignored and Esc no longer reaches the dialog. */
+void FocusControl(HWND dlg, int id);
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style);
 BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks);
 BOOL IsWindows95Family(void);
