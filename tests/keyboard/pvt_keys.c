@@ -596,7 +596,8 @@ int main(int argc, char **argv)
         PrintFocus(w);
         return 0;
     }
-    if (!Front(w))
+    /* A question waits for its dialog to come in front by itself. */
+    if (!question && !Front(w))
         return 1;
     if (!strcmp(cmd, "front"))
         return 0;

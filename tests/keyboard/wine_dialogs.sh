@@ -50,8 +50,8 @@ NAME="dialog:$CAPTION#111!101"
 FILES=50
 
 # keys_script: a package of FILES files of 1 MB (the copy takes a while),
-# each an item of a program group (adding them takes a while too), and the
-# StartUp entry.
+# each an item of a program group (adding them takes a while too) but the
+# last, which is the StartUp entry.
 keys_script() {
     local i
     {
@@ -59,7 +59,7 @@ keys_script() {
         printf '[WinNT4apps]\n'
         for i in $(seq -w 1 $FILES); do
             inst_file "F$i.DAT" 1024 >/dev/null
-            printf '"1" "RIA" "0" "" "F%s.DAT" "F%s.DAT" "P%s" "0" "" "1"\n' "$i" "$i" "$i"
+            printf '"1" "RI%s" "0" "" "F%s.DAT" "F%s.DAT" "P%s" "0" "" "1"\n' "$([ "$i" = $FILES ] && echo B || echo A)" "$i" "$i" "$i"
         done
         printf '[WinNT4directories]\n"1" "C:\\PivTest\\"\n"2" "%s"\n' "$PV_TEST-$1"
         printf '[progman]\n"A" "Keys Group" "N" "0"\n"B" "StartUp" "S" "0"\n'
@@ -174,7 +174,7 @@ open_builder() { open_in open_setup "$T3" 1037; }
 open_setup_help() { open_in open_setup "$T3" 1046; }
 open_chords_help() { open_in open_chords "$TC" 1046; }
 open_builder_help() { open_builder && dlg wait "$TB" 15 >/dev/null && cf_click "$TB" 1031; }
-open_features() { open_in open_about 'class:#32770=Pivara' 1025; }
+open_features() { open_about && dlg wait 'class:#32770=Pivara' 15 >/dev/null && cf_click Pivara 1025; }
 open_popup_builder() { open_in open_popup "$CM_TOP" 1154; }
 open_popup_help() { open_in open_popup "$CM_TOP" 1046; }
 open_nested() { open_in open_popup "$CM_TOP" 1168; }
@@ -186,7 +186,9 @@ CM_TOP='Pivara Command Panel'
 # typed into it, as Run does).  The PARENTs are the dialogs left open
 # under it, closed with Esc after each key.
 app_row() {
-    local row=$1 open=$2 win=$3 enter=$4 before; shift 4
+    local row=$1 open=$2 win=$3 enter=$4 before p parents=(); shift 4
+    for p in "$@"; do parents+=("${p//_/ }"); done
+    set -- "${parents[@]}"
     "$open"
     kb_walk "$row" "$win"
     before=$(cf_reg_all)
@@ -220,7 +222,7 @@ app_start || { pv_log "Pivara did not start"; pv_finish; }
 # row           opener              window                       Enter              parents
 while read -r row open win enter parents; do
     # shellcheck disable=SC2086
-    [ -n "$row" ] && app_row "$row" "$open" "${win//_/ }" "$enter" ${parents//_/ }
+    [ -n "$row" ] && app_row "$row" "$open" "${win//_/ }" "$enter" $parents
 done <<'EOF'
 setup           open_setup          Pivara_Setup                 saves:Button3Mode
 chords          open_chords         Pivara_Chord_Setup           saves:Chord1Mode
