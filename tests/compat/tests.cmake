@@ -1,6 +1,6 @@
 # The shipped binaries against the oldest systems and processors they are for.
 # Only the i686 build is the product; the check reads the binaries and needs
-# no Wine.  Natively: the small runtime's formatter against the host's own.
+# no Wine.  Natively: the small runtime's tables (formatter, command line).
 if(PIVARA_WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     add_test(NAME compat.binaries
@@ -10,7 +10,7 @@ if(PIVARA_WIN32)
         $<TARGET_FILE:pivhook> $<TARGET_FILE:grouplink>)
   endif()
 else()
-  add_executable(runtime_format_test ${CMAKE_CURRENT_LIST_DIR}/format_test.cpp)
-  target_link_libraries(runtime_format_test PRIVATE pivara_format GTest::gtest_main)
-  gtest_discover_tests(runtime_format_test TEST_PREFIX runtime.)
+  add_executable(runtime_test ${CMAKE_CURRENT_LIST_DIR}/runtime_test.cpp)
+  target_link_libraries(runtime_test PRIVATE pivara_runtime_portable GTest::gtest_main)
+  gtest_discover_tests(runtime_test TEST_PREFIX runtime.)
 endif()
