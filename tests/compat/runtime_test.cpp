@@ -33,13 +33,18 @@ void ExpectSame(size_t cap, const char *format, ...)
     EXPECT_EQ(ours[cap], 0x5A) << "wrote past the buffer";
 }
 
-int Format(char *buf, size_t cap, const char *format, ...)
+// One fixed row, its text argument passed again as the formatter's.
+void ExpectFixed(const RtFixedCase *c, ...)
 {
+    char buf[RT_FIXED_CAP + 1];
     va_list args;
-    va_start(args, format);
-    int n = RtFormat(buf, cap, format, args);
+    memset(buf, 0x5A, sizeof buf);
+    va_start(args, c);
+    int n = RtFormat(buf, RT_FIXED_CAP, c->format, args);
     va_end(args);
-    return n;
+    EXPECT_EQ(n, c->needed) << c->name;
+    EXPECT_STREQ(buf, c->text) << c->name;
+    EXPECT_EQ(buf[RT_FIXED_CAP], 0x5A) << c->name << ": wrote past the buffer";
 }
 
 TEST(Format, MatchesHostAtEveryBufferSize)
@@ -49,13 +54,8 @@ TEST(Format, MatchesHostAtEveryBufferSize)
 
 TEST(Format, UnknownConversionIsCopiedAndLongTextIsCut)
 {
-    for (const RtFixedCase &c : RtFixedCases) {
-        char buf[RT_FIXED_CAP + 1];
-        memset(buf, 0x5A, sizeof buf);
-        EXPECT_EQ(Format(buf, RT_FIXED_CAP, c.format, c.argument), c.needed) << c.name;
-        EXPECT_STREQ(buf, c.text) << c.name;
-        EXPECT_EQ(buf[RT_FIXED_CAP], 0x5A) << c.name << ": wrote past the buffer";
-    }
+    for (const RtFixedCase &c : RtFixedCases)
+        ExpectFixed(&c, c.argument);
 }
 
 TEST(CommandLine, ArgumentsAfterTheProgramName)
