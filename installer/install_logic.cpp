@@ -119,7 +119,7 @@ int EndsInBackslash(const char *text, LeadByteTest isLead)
 {
     const char *last = NULL;
     /* Forwards from the start: only there is it known where a character
-     * begins.  A lead byte at the very end stands alone. */
+     * begins. */
     for (const char *p = text; *p != '\0'; p += (isLead((unsigned char)*p) && p[1] != '\0') ? 2 : 1)
         last = p;
     return last != NULL && last[0] == '\\' && last[1] == '\0';

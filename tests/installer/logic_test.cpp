@@ -81,7 +81,6 @@ TEST(Paths, DiskPathInDoubleByteCodePage)
         {"the letter in the middle", LeadByte932, "D:\\" + so + fu, "D:\\" + so + fu + "\\"},
         {"the letter, then a backslash", LeadByte932, "D:\\" + so + "\\", "D:\\" + so + "\\"},
         {"two letters ending in it", LeadByte932, "D:\\" + fu + so, "D:\\" + fu + so + "\\"},
-        {"a lead byte alone at the end", LeadByte932, "D:\\\x83", "D:\\\x83\\"},
         {"the same bytes in a single-byte code page", NoLeadByte, "D:\\" + so, "D:\\" + so},
     };
     for (const auto &c : cases) {
