@@ -14,8 +14,8 @@ locale_dir="$PIVARA_RUN/locale"
 if [ ! -d "$locale_dir/ja_JP.UTF-8" ]; then
     mkdir -p "$locale_dir"
     if ! localedef -i ja_JP -f UTF-8 "$locale_dir/ja_JP.UTF-8" >/dev/null 2>&1; then
-        pv_log "skipped: the ja_JP locale cannot be compiled here (localedef and the locales package's sources are needed)"
-        exit 77
+        pv_log "FAIL: the ja_JP locale cannot be compiled here: localedef needs the sources of Debian's locales package"
+        exit 1
     fi
 fi
 
