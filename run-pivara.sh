@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds Pivara for 32-bit Windows and starts it under Wine.  On a kernel that
-# cannot run 32-bit programs (no IA-32 emulation, so no 32-bit Wine) it builds
-# and starts the x86_64 build instead, and says so.
+# Builds Pivara for 32-bit Windows (the i686 build, what a user gets) and
+# starts it under Wine.  On a kernel that runs no 32-bit programs,
+# install-deps.sh has registered a user-mode emulator for 32-bit Wine.
 #  - With a reachable X display (DISPLAY set): Pivara runs there, in the
 #    default Wine prefix, until you choose "E&xit Pivara" in its system menu.
 #  - Without one: a virtual display and a fresh prefix under the build
@@ -16,18 +16,9 @@ say() { printf 'run-pivara: %s\n' "$*"; }
 
 bash "$root/install-deps.sh" || { say "installing the tools failed"; exit 1; }
 
-# The Notepad of the build's bitness: Wine runs a hook only in processes of
-# its own bitness.
-arch=$(bash "$root/tests/wine/harness.sh" arch)
-if [ "$arch" = i686 ]; then
-    loader=wine
-    notepad='C:\windows\syswow64\notepad.exe'
-else
-    loader=/usr/lib/wine/wine64
-    export WINELOADER=$loader
-    notepad='C:\windows\system32\notepad.exe'
-    say "this kernel cannot run 32-bit programs (no 32-bit Wine): using the x86_64 build"
-fi
+arch=$(bash "$root/tests/wine/harness.sh" arch) || { say "32-bit Wine cannot run here"; exit 1; }
+loader=wine
+notepad='C:\windows\syswow64\notepad.exe'
 tree=$build/$arch
 bin=$tree/bin
 

@@ -11,7 +11,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
-arch=$(bash "$root/tests/wine/harness.sh" arch)
+arch=$(bash "$root/tests/wine/harness.sh" arch) || exit 1
 tree=$build/soak-$arch
 cycles=${1:-50}
 run=$tree/soak-run

@@ -12,7 +12,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
-arch=$(bash "$root/tests/wine/harness.sh" arch)
+arch=$(bash "$root/tests/wine/harness.sh" arch) || exit 1
 tree=${PIVARA_BENCH_TREE:-$build/bench-$arch}
 runs=${1:-5}
 files=50

@@ -11,7 +11,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
-arch=$(bash "$root/tests/wine/harness.sh" arch)
+arch=$(bash "$root/tests/wine/harness.sh" arch) || exit 1
 tree=${PIVARA_SOAK_TREE:-$build/soak-$arch}  # an existing build tree of that arch will do
 cycles=${1:-100}
 run=$tree/soak-run

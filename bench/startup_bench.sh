@@ -10,7 +10,7 @@
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
-arch=$(bash "$root/tests/wine/harness.sh" arch)
+arch=$(bash "$root/tests/wine/harness.sh" arch) || exit 1
 tree=$build/bench-$arch
 runs=${1:-20}
 run=$tree/bench-run

@@ -44,6 +44,13 @@ void Advance(HWND dialog)
     PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : ID_COPY_DONE, 0);
 }
 
+/* The system's lead-byte rule for the ANSI code page, the one the paths
+ * typed here and the start directory are written in. */
+int AnsiLeadByte(unsigned char byte)
+{
+    return IsDBCSLeadByte(byte) != 0;
+}
+
 /* Makes a text the disk's path: 1, or 0 when there is no such disk (after
  * "BAD INF FILE!") or the path would not fit. */
 int SetDiskPath(const FileEntry *e, const char *text, HWND dialog)
@@ -54,7 +61,7 @@ int SetDiskPath(const FileEntry *e, const char *text, HWND dialog)
         return 0;
     }
     char path[SCRIPT_PATH_LEN];
-    if (!DiskPathFrom(text, path)) {
+    if (!DiskPathFrom(text, path, AnsiLeadByte)) {
         if (!Script.silent)
             ShowMessage(dialog, IDS_JOIN_TOO_LONG);
         return 0;

@@ -115,10 +115,19 @@ int CountIconEntries(const ScriptTables *t)
     return n;
 }
 
-int DiskPathFrom(const char *text, char *path)
+int EndsInBackslash(const char *text, LeadByteTest isLead)
 {
-    size_t n = strlen(text);
-    const char *tail = (n > 0 && text[n - 1] != '\\') ? "\\" : "";
+    const char *last = NULL;
+    /* Forwards from the start: only there is it known where a character
+     * begins. */
+    for (const char *p = text; *p != '\0'; p += (isLead((unsigned char)*p) && p[1] != '\0') ? 2 : 1)
+        last = p;
+    return last != NULL && last[0] == '\\' && last[1] == '\0';
+}
+
+int DiskPathFrom(const char *text, char *path, LeadByteTest isLead)
+{
+    const char *tail = (text[0] != '\0' && !EndsInBackslash(text, isLead)) ? "\\" : "";
     return JoinPath(path, SCRIPT_PATH_LEN, text, tail);
 }
 

@@ -44,9 +44,19 @@ int FindDisk(const ScriptTables *t, char id);
 int CountCopyEntries(const ScriptTables *t);
 int CountIconEntries(const ScriptTables *t);
 
+/* Nonzero when a byte begins a two-byte character in the code page paths
+ * are written in (the shell passes the system's rule for the ANSI code
+ * page).  In code pages 932, 936, 949 and 950 a second byte can be the byte
+ * of a backslash. */
+typedef int (*LeadByteTest)(unsigned char byte);
+
+/* 1 when text's last character is a backslash, stepping through the text by
+ * characters. */
+int EndsInBackslash(const char *text, LeadByteTest isLead);
+
 /* A drive text made a disk's path: a backslash appended to a non-empty text
  * that lacks one.  0 when the result would not fit in a path. */
-int DiskPathFrom(const char *text, char *path /* SCRIPT_PATH_LEN */);
+int DiskPathFrom(const char *text, char *path /* SCRIPT_PATH_LEN */, LeadByteTest isLead);
 
 /* Folder an entry's source lies in: its disk's path followed by the
  * source folder, or "start\folder" for a disk without a path.  1, 0 when it

@@ -4,6 +4,7 @@
  * name and the show state the starter asked for, and ends the process with
  * WinMain's result. */
 #include <windows.h>
+#include "runtime.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR cmdLine, int show);
 
@@ -44,25 +45,6 @@ static void RtRunExitList(void)
 {
     while (RtExitCount > 0)
         RtExitList[--RtExitCount]();
-}
-
-/* The command line after the program name: a quoted name ends at its closing
- * quote, a plain one at the first blank; the blanks after it are skipped. */
-static LPSTR RtArguments(LPSTR line)
-{
-    if (*line == '"') {
-        line++;
-        while (*line && *line != '"')
-            line++;
-        if (*line == '"')
-            line++;
-    } else {
-        while (*line && *line != ' ' && *line != '\t')
-            line++;
-    }
-    while (*line == ' ' || *line == '\t')
-        line++;
-    return line;
 }
 
 void WINAPI RtStartup(void)

@@ -1,34 +1,57 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the native unit tests and fuzz runs,
-# then the Wine tests of the i686 and the x86_64 builds.  Ends with one line
+# and the Wine tests of the i686 and the x86_64 builds.  Ends with one line
 # "Summary: N passed, N failed, N skipped".
+# The three trees are built one after the other, then tested at the same
+# time: the Wine trees each run several tests at once, each test on a display
+# and prefix of its own (tests/wine/harness.sh), from one booted template
+# prefix that is made while the trees build.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
 jobs=$(nproc 2>/dev/null || echo 2)
+# Wine tests at once per Windows tree; most of a Wine test's time is waiting
+# for windows and input, so more than the cores pays.
+slots=${PIVARA_WINE_SLOTS:-3}
 
 bash "$root/install-deps.sh" || { echo "Summary: 0 passed, 1 failed"; exit 1; }
 
 passed=0
 failed=0
 skipped=0
+mkdir -p "$build"
+export PIVARA_WINE_TEMPLATE=$build/wine-template
+start=$SECONDS
+bash "$root/tests/wine/harness.sh" template >"$build/wine-template.log" 2>&1 &
+template_pid=$!
 
-# run_tree NAME CONFIGURE-ARGS...: configure, build and ctest one tree.
-run_tree() {
+# build_tree NAME CONFIGURE-ARGS...: configure and build one tree.
+build_tree() {
     local name=$1; shift
     local dir=$build/$name
     echo "=== $name: configure and build"
     if ! cmake -S "$root" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >"$build/$name-configure.log" 2>&1; then
         cat "$build/$name-configure.log"; echo "=== $name: configure FAILED"
-        failed=$((failed + 1)); return
+        return 1
     fi
     if ! cmake --build "$dir" -j "$jobs" >"$build/$name-build.log" 2>&1; then
         tail -n 60 "$build/$name-build.log"; echo "=== $name: build FAILED"
-        failed=$((failed + 1)); return
+        return 1
     fi
-    echo "=== $name: tests"
-    (cd "$dir" && ctest --output-on-failure --timeout 600) 2>&1 | tee "$build/$name-ctest.log"
-    local line total nfail
+}
+
+# test_tree NAME JOBS: ctest one tree into NAME-ctest.log.
+test_tree() {
+    local name=$1 j=$2 t0=$SECONDS
+    (cd "$build/$name" && ctest --output-on-failure --timeout 600 -j "$j") >"$build/$name-ctest.log" 2>&1
+    echo "$((SECONDS - t0))" >"$build/$name-ctest.seconds"
+}
+
+# count_tree NAME: add one tree's results to the totals.
+count_tree() {
+    local name=$1 line total nfail nskip
+    echo "=== $name: tests ($(cat "$build/$name-ctest.seconds" 2>/dev/null || echo '?') s)"
+    cat "$build/$name-ctest.log"
     line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$build/$name-ctest.log" | tail -n 1)
     if [ -z "$line" ]; then
         if grep -q 'No tests were found' "$build/$name-ctest.log"; then return; fi
@@ -42,10 +65,28 @@ run_tree() {
     skipped=$((skipped + nskip))
 }
 
-mkdir -p "$build"
-CC=clang CXX=clang++ run_tree native
-run_tree i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake"
-run_tree x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake"
+trees=()
+CC=clang CXX=clang++ build_tree native && trees+=(native) || failed=$((failed + 1))
+build_tree i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
+    -DPIVARA_WINE_SLOTS="$slots" && trees+=(i686) || failed=$((failed + 1))
+build_tree x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+    -DPIVARA_WINE_SLOTS="$slots" && trees+=(x86_64) || failed=$((failed + 1))
+echo "=== built in $((SECONDS - start)) s"
 
+if ! wait "$template_pid"; then
+    cat "$build/wine-template.log"
+    echo "=== the Wine template prefix could not be made"
+fi
+
+pids=()
+for name in "${trees[@]}"; do
+    rm -f "$build/$name-ctest.seconds"
+    if [ "$name" = native ]; then test_tree "$name" "$jobs" & else test_tree "$name" "$slots" & fi
+    pids+=($!)
+done
+for pid in "${pids[@]}"; do wait "$pid"; done
+for name in "${trees[@]}"; do count_tree "$name"; done
+
+echo "=== all done in $((SECONDS - start)) s"
 echo "Summary: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

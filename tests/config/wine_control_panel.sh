@@ -20,7 +20,7 @@ log=$sysdir/pvt_launched.log
 cp "$sysdir/control.exe" "$saved" || { pv_log "no control.exe to stand in for"; exit 1; }
 OVERRIDES='HKCU\Software\Wine\DllOverrides'
 trap 'cp "$saved" "$sysdir/control.exe"; rm -f "$log"
-      pv_run reg delete "$OVERRIDES" /v control.exe /f >/dev/null 2>&1' EXIT
+      pv_run reg delete "$OVERRIDES" /v control.exe /f >/dev/null 2>&1; pv_cleanup' EXIT
 cp "$PIVARA_BIN/pvt_launched.exe" "$sysdir/control.exe"
 # Wine runs its own programs from the system folder unless told otherwise.
 pv_run reg add "$OVERRIDES" /v control.exe /d native /f >/dev/null

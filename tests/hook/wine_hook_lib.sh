@@ -98,22 +98,10 @@ hk_click_host() { xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) click "$3"; }
 
 hk_note() { hk_run "$PIVARA_BIN/pvnotectl.exe" "$@"; }
 
-# The wine wrapper always starts the 32-bit loader, which redirects system32
-# to syswow64: the 64-bit Notepad needs the 64-bit loader.
-HK_WINE64=${WINELOADER64:-/usr/lib/wine/wine64}
-[ -x "$HK_WINE64" ] || HK_WINE64=$(command -v wine64 || true)
-
 # hk_start_notepad: the Notepad of the build's bitness with the test text.
 HK_TEXT="alpha bravo charlie delta"
 hk_start_notepad() {
-    if [ "${PIVARA_ARCH:-i686}" = x86_64 ] && [ -n "$HK_WINE64" ]; then
-        "$HK_WINE64" "$PV_NOTEPAD" </dev/null >>"$PIVARA_RUN/wine-stdout.log" \
-            2>>"$PIVARA_RUN/wine-stderr.log" &
-        PV_LAST_PID=$!
-        PV_PIDS+=("$PV_LAST_PID")
-    else
-        pv_start "$PV_NOTEPAD"
-    fi
+    pv_start "$PV_NOTEPAD"
     pv_wait 20 hk_note getsel || { pv_log "no Notepad"; return 1; }
     hk_note settext "$HK_TEXT"
     hk_note setsel 0 0

@@ -44,17 +44,49 @@ TEST(Paths, JoinFitsOrLeavesNothing)
     EXPECT_STREQ(self, "C:\\App\\Help");
 }
 
+// Lead bytes of code page 932 (Japanese), and of a code page without
+// double-byte characters.
+int LeadByte932(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+int NoLeadByte(unsigned char)
+{
+    return 0;
+}
+
 TEST(Paths, DiskPathGetsItsBackslash)
 {
     char path[SCRIPT_PATH_LEN];
     const struct { const char *text, *path; } cases[] = {
         {"B:", "B:\\"}, {"B:\\", "B:\\"}, {"", ""}, {"C:\\Disk One", "C:\\Disk One\\"}};
     for (const auto &c : cases) {
-        EXPECT_EQ(DiskPathFrom(c.text, path), 1) << c.text;
+        EXPECT_EQ(DiskPathFrom(c.text, path, LeadByte932), 1) << c.text;
         EXPECT_STREQ(path, c.path) << c.text;
     }
-    EXPECT_EQ(DiskPathFrom(std::string(259, 'd').c_str(), path), 0) << "no room for the backslash";
-    EXPECT_EQ(DiskPathFrom((std::string(258, 'd') + "\\").c_str(), path), 1);
+    EXPECT_EQ(DiskPathFrom(std::string(259, 'd').c_str(), path, LeadByte932), 0) << "no room for the backslash";
+    EXPECT_EQ(DiskPathFrom((std::string(258, 'd') + "\\").c_str(), path, LeadByte932), 1);
+}
+
+// In code page 932 the second byte of "\x83\x5C" (a katakana letter) is the
+// byte of a backslash: a folder name ending in that letter does not end in
+// a backslash.
+TEST(Paths, DiskPathInDoubleByteCodePage)
+{
+    char path[SCRIPT_PATH_LEN];
+    const std::string so = "\x83\x5C", fu = "\x83\x74";
+    struct Case { const char *name; LeadByteTest lead; std::string text, path; };
+    const Case cases[] = {
+        {"folder name ending in the letter", LeadByte932, "D:\\" + so, "D:\\" + so + "\\"},
+        {"the letter in the middle", LeadByte932, "D:\\" + so + fu, "D:\\" + so + fu + "\\"},
+        {"the letter, then a backslash", LeadByte932, "D:\\" + so + "\\", "D:\\" + so + "\\"},
+        {"two letters ending in it", LeadByte932, "D:\\" + fu + so, "D:\\" + fu + so + "\\"},
+        {"the same bytes in a single-byte code page", NoLeadByte, "D:\\" + so, "D:\\" + so},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(DiskPathFrom(c.text.c_str(), path, c.lead), 1) << c.name;
+        EXPECT_EQ(std::string(path), c.path) << c.name;
+    }
 }
 
 TEST(Commands, SplitAtTheFirstSpace)

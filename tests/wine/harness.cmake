@@ -1,26 +1,27 @@
-# Tests that run the real binaries under Wine share one run: one virtual
-# display and one fresh prefix for the whole ctest run (fixture "wine").
+# Tests that run the real binaries under Wine share one run (fixture "wine")
+# of PIVARA_WINE_SLOTS slots, each a virtual display and a fresh prefix of its
+# own; a test takes a free slot for its whole life, so "ctest -j N" runs up
+# to N of them at once (see harness.sh).
 set(PIVARA_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run)
+set(PIVARA_WINE_SLOTS 3 CACHE STRING "Wine tests that may run at once, each on its own display and prefix")
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   set(PIVARA_ARCH x86_64)
 else()
   set(PIVARA_ARCH i686)
 endif()
 
-add_test(NAME wine.start COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/harness.sh start ${PIVARA_WINE_RUN})
-set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 120)
+add_test(NAME wine.start COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/harness.sh start ${PIVARA_WINE_RUN} ${PIVARA_WINE_SLOTS})
+set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 600)
 add_test(NAME wine.stop COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/harness.sh stop ${PIVARA_WINE_RUN})
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # pivara_wine_test(NAME SCRIPT [DEPENDS targets...]): a bash test script that
-# sources tests/wine/lib.sh.  The tests share the desktop, so they run one at a time.
+# sources tests/wine/lib.sh.
 function(pivara_wine_test name script)
   add_test(NAME ${name} COMMAND bash ${script})
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine
-    RESOURCE_LOCK wine-desktop
-    TIMEOUT 180
-    SKIP_RETURN_CODE 77
+    TIMEOUT 300
     ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
 endfunction()
 

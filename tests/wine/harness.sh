@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# One Wine test run: a virtual X display on a free display number and a fresh
-# Wine prefix, kept up for the whole run and taken down after it.
-#   harness.sh start RUNDIR   set up; writes RUNDIR/env.sh for the tests
-#   harness.sh stop RUNDIR    end the prefix's processes and the display
-#   harness.sh arch           the Windows build this machine's Wine can run:
-#                             i686, or x86_64 where 32-bit programs cannot run
+# Wine test runs: each run holds one or more slots, and each slot is a virtual
+# X display on a free display number, its own home folder and its own Wine
+# prefix with its own server, so that tests in different slots can run at the
+# same time without sharing a desktop, a registry or a file.
+#   harness.sh start RUNDIR [SLOTS]  set up; RUNDIR/slot-K/env.sh for each
+#                                    slot, RUNDIR/env.sh for the first
+#   harness.sh stop RUNDIR           end every slot's processes and display
+#   harness.sh template              make the template prefix (see below) now
+#   harness.sh arch                  the Windows build to run here: i686
+# A slot's prefix is a copy of a booted template prefix, made once per Wine
+# version in $PIVARA_WINE_TEMPLATE (default: wine-template beside RUNDIR) and
+# shared by the runs that name the same one; booting takes a minute or more.
 set -u
-cmd=${1:?start, stop or arch}
+cmd=${1:?start, stop, template or arch}
 run=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
 
 log() { printf 'wine-harness: %s\n' "$*" >&2; }
 
@@ -20,86 +27,174 @@ wait_for() { # seconds, command...: poll until the command succeeds
     done
 }
 
-free_display() {
-    local n
-    for n in $(seq 91 250); do
-        if [ ! -e /tmp/.X$n-lock ] && [ ! -e /tmp/.X11-unix/X$n ]; then
-            echo $n; return 0
-        fi
-    done
+# 32-bit Windows programs need Wine's 32-bit loader.  Where the kernel runs
+# no 32-bit programs, install-deps.sh registers a user-mode emulator for them;
+# without either, the i686 build cannot be tested, and that is a failure.
+wine32_check() {
+    local out
+    if out=$(/usr/lib/wine/wine --version 2>&1); then return 0; fi
+    log "32-bit Wine cannot run on this machine: /usr/lib/wine/wine --version said: $out"
+    log "the kernel runs no 32-bit programs and no emulator is registered for them;"
+    log "bash install-deps.sh installs qemu-user and registers it (binfmt_misc)"
     return 1
 }
 
-# 32-bit Windows programs need Wine's 32-bit loader, which some kernels
-# cannot run (no IA-32 emulation).  Without it the run uses the 64-bit loader
-# alone: 64-bit programs work, 32-bit ones cannot start.
-wine32_runs() { /usr/lib/wine/wine --version >/dev/null 2>&1; }
+# Every tool calls Wine's 64-bit loader first: it starts 64-bit programs
+# itself and hands 32-bit ones to the 32-bit loader.  Debian's "wine" command
+# goes through the 32-bit loader even for 64-bit programs, which costs a lot
+# where that loader is emulated.
+write_wrappers() { # folder
+    local name
+    mkdir -p "$1"
+    for name in wine wine-stable wine64; do
+        printf '#!/bin/sh\nWINELOADER=/usr/lib/wine/wine64 exec /usr/lib/wine/wine64 "$@"\n' >"$1/$name"
+        chmod +x "$1/$name"
+    done
+}
 
-start() {
-    [ -n "$run" ] || { log "no run directory"; exit 2; }
-    stop_quietly
-    rm -rf "$run"
-    mkdir -p "$run/home" "$run/pfx" "$run/shots" "$run/path"
-    local wine32=0
-    if wine32_runs; then
-        wine32=1
-    else
-        log "this kernel cannot run 32-bit programs: using Wine's 64-bit loader alone"
-        local name
-        for name in wine wine-stable; do
-            printf '#!/bin/sh\nWINELOADER=/usr/lib/wine/wine64 exec /usr/lib/wine/wine64 "$@"\n' >"$run/path/$name"
-            chmod +x "$run/path/$name"
-        done
-    fi
-    local n; n=$(free_display) || { log "no free display number"; exit 1; }
-    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >"$run/xvfb.log" 2>&1 &
-    echo $! >"$run/xvfb.pid"
+# start_display DIR: an Xvfb on a free display number; prints the number.
+# Display numbers are chosen under a lock, so runs starting together never
+# pick the same one.
+start_display() {
+    local dir=$1 n
+    exec 8>/tmp/.pivara-display.lock
+    flock 8
+    for n in $(seq 91 400); do
+        [ -e /tmp/.X$n-lock ] || [ -e /tmp/.X11-unix/X$n ] || break
+    done
+    Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 8>&- 9>&- &
+    echo $! >"$dir/xvfb.pid"
     if ! wait_for 20 env DISPLAY=:$n xdotool getdisplaygeometry; then
-        log "Xvfb :$n did not come up"; cat "$run/xvfb.log" >&2; exit 1
+        exec 8>&-
+        log "Xvfb :$n did not come up"; cat "$dir/xvfb.log" >&2; return 1
     fi
-    cat >"$run/env.sh" <<EOV
-export DISPLAY=:$n
-export HOME='$run/home'
-export WINEPREFIX='$run/pfx'
+    exec 8>&-
+    echo "$n"
+}
+
+write_env() { # DIR DISPLAY
+    cat >"$1/env.sh" <<EOV
+export DISPLAY=:$2
+export HOME='$1/home'
+export WINEPREFIX='$1/pfx'
 export WINEARCH=win64
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
-export PIVARA_RUN='$run'
-export PIVARA_WINE32=$wine32
-export PATH='$run/path':"\$PATH"
+export WINELOADER=/usr/lib/wine/wine64
+export PIVARA_RUN='$1'
+export PATH='$1/path':"\$PATH"
 EOV
-    # shellcheck disable=SC1091
-    . "$run/env.sh"
-    if ! wineboot -i >"$run/wineboot.log" 2>&1; then
-        log "wineboot failed"; cat "$run/wineboot.log" >&2; exit 1
+}
+
+# The template prefix: booted once, with the fonts the tests measure with
+# and the captions drawn by Wine (there is no window manager).
+template_stamp() {
+    printf 'pivara template 1\n%s\n' "$(/usr/lib/wine/wine64 --version 2>&1)"
+}
+
+make_template() { # DIR
+    local t=$1
+    rm -rf "$t"
+    mkdir -p "$t/home" "$t/path"
+    write_wrappers "$t/path"
+    local n; n=$(start_display "$t") || return 1
+    write_env "$t" "$n"
+    (
+        # shellcheck disable=SC1091
+        . "$t/env.sh"
+        wine wineboot.exe -i >"$t/wineboot.log" 2>&1 || { log "wineboot failed"; cat "$t/wineboot.log" >&2; exit 1; }
+        cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+        wineserver -w </dev/null >/dev/null 2>&1
+    ) 9>&-
+    local rc=$?
+    kill "$(cat "$t/xvfb.pid")" 2>/dev/null
+    rm -f "$t/xvfb.pid"
+    [ $rc -eq 0 ] || return 1
+    template_stamp >"$t/stamp"
+}
+
+ensure_template() { # DIR
+    local t=$1
+    mkdir -p "$(dirname "$t")"
+    exec 9>"$t.lock"
+    flock 9
+    if [ "$(cat "$t/stamp" 2>/dev/null)" != "$(template_stamp)" ]; then
+        log "booting a template prefix in $t"
+        make_template "$t" || { exec 9>&-; return 1; }
     fi
-    cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
-    # No window manager on the virtual display: Wine draws the captions itself.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
-    wineserver -w </dev/null >/dev/null 2>&1
-    # Keep the server up between the tests' wine starts.  Nothing it or a
-    # Wine service inherits may hold the caller's output open.
-    wineserver -p </dev/null >/dev/null 2>&1
-    log "display :$n, prefix $WINEPREFIX ready"
+    exec 9>&-
+}
+
+# start_slot TEMPLATE DIR: a display and a copy of the template prefix.  The
+# prefix's user folders are links into the home folder it was made with; they
+# are pointed at the slot's own.
+start_slot() {
+    local t=$1 dir=$2
+    mkdir -p "$dir/shots"
+    write_wrappers "$dir/path"
+    cp -a "$t/home" "$dir/home" && cp -a "$t/pfx" "$dir/pfx" || { log "copying the template prefix failed"; return 1; }
+    local link target
+    while IFS= read -r -d '' link; do
+        target=$(readlink "$link")
+        case $target in
+            "$t/home"*) ln -sfn "$dir/home${target#"$t/home"}" "$link" ;;
+        esac
+    done < <(find "$dir/pfx/drive_c/users" -type l -print0)
+    local n; n=$(start_display "$dir") || return 1
+    write_env "$dir" "$n"
+    (
+        # shellcheck disable=SC1091
+        . "$dir/env.sh"
+        # Keep the server up between the tests' wine starts.  Nothing it or
+        # a Wine service inherits may hold the caller's output open.
+        wineserver -p </dev/null >/dev/null 2>&1
+    )
+    log "slot $(basename "$dir"): display :$n, prefix $dir/pfx"
+}
+
+start() {
+    [ -n "$run" ] || { log "no run directory"; exit 2; }
+    local slots=${3:-${PIVARA_WINE_SLOTS:-1}}
+    stop_quietly
+    rm -rf "$run"
+    mkdir -p "$run"
+    wine32_check || exit 1
+    local template=${PIVARA_WINE_TEMPLATE:-$(dirname "$run")/wine-template}
+    ensure_template "$template" || exit 1
+    local k pids=() failed=0
+    for k in $(seq 1 "$slots"); do
+        start_slot "$template" "$run/slot-$k" &
+        pids+=($!)
+    done
+    for k in "${pids[@]}"; do wait "$k" || failed=1; done
+    [ $failed -eq 0 ] || { stop_quietly; exit 1; }
+    echo "$slots" >"$run/slots"
+    printf '. %q\n' "$run/slot-1/env.sh" >"$run/env.sh"
 }
 
 stop_quietly() {
     [ -n "$run" ] || return 0
-    if [ -f "$run/env.sh" ]; then
-        # shellcheck disable=SC1091
-        . "$run/env.sh"
-        wineserver -k >/dev/null 2>&1
-    fi
-    if [ -f "$run/xvfb.pid" ]; then
-        kill "$(cat "$run/xvfb.pid")" 2>/dev/null
-        rm -f "$run/xvfb.pid"
-    fi
+    local dir
+    for dir in "$run"/slot-*; do
+        [ -d "$dir" ] || continue
+        if [ -f "$dir/env.sh" ]; then
+            # shellcheck disable=SC1091
+            (. "$dir/env.sh"; wineserver -k >/dev/null 2>&1)
+        fi
+        if [ -f "$dir/xvfb.pid" ]; then
+            kill "$(cat "$dir/xvfb.pid")" 2>/dev/null
+            rm -f "$dir/xvfb.pid"
+        fi
+    done
     return 0
 }
 
 case $cmd in
-    start) start ;;
+    start) start "$@" ;;
     stop) stop_quietly ;;
-    arch) if wine32_runs; then echo i686; else echo x86_64; fi ;;
+    template) wine32_check || exit 1
+        ensure_template "${PIVARA_WINE_TEMPLATE:?no template folder set}" || exit 1 ;;
+    arch) wine32_check || exit 1; echo i686 ;;
     *) log "unknown command $cmd"; exit 2 ;;
 esac

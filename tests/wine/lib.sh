@@ -3,15 +3,33 @@
 # Environment from the test registration: PIVARA_RUN, PIVARA_BIN (the build's
 # bin folder), PIVARA_ARCH (i686 or x86_64).
 set -u
-# shellcheck disable=SC1091
-. "${PIVARA_RUN:?run directory not set}/env.sh"
 
-# A 32-bit build's programs cannot start where the kernel runs no 32-bit
-# code (see harness.sh): such a run skips its tests (ctest's code 77).
-if [ "${PIVARA_ARCH:-i686}" = i686 ] && [ "${PIVARA_WINE32:-1}" = 0 ]; then
-    printf '[%s] skipped: this machine cannot run 32-bit programs\n' "$(basename "$0" .sh)"
-    exit 77
-fi
+# The run has one or more slots (see harness.sh), each its own display and
+# prefix; a test takes a free one for its whole life.  A slot is taken by
+# making its lock folder; one whose holder has died is taken over.
+pv_take_slot() {
+    local run=${PIVARA_RUN:?run directory not set} slots k lock holder
+    slots=$(cat "$run/slots" 2>/dev/null || echo 1)
+    while :; do
+        for k in $(seq 1 "$slots"); do
+            lock=$run/slot-$k/taken
+            if mkdir "$lock" 2>/dev/null; then
+                echo $$ >"$lock/pid"
+                PV_SLOT_LOCK=$lock
+                # shellcheck disable=SC1091
+                . "$run/slot-$k/env.sh"
+                return 0
+            fi
+            holder=$(cat "$lock/pid" 2>/dev/null)
+            if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then
+                rm -rf "$lock"
+            fi
+        done
+        sleep 0.2
+    done
+}
+PV_SLOT_LOCK=
+pv_take_slot
 
 PV_FAILS=0
 PV_CHECKS=0
@@ -19,8 +37,7 @@ PV_PIDS=()
 PV_TEST=$(basename "$0" .sh)
 
 # The Notepad of the build's bitness: Wine runs a hook only in processes of
-# its own bitness.  The plain "wine" loader starts the 32-bit one even from
-# system32; start the 64-bit one with /usr/lib/wine/wine64.
+# its own bitness.
 if [ "${PIVARA_ARCH:-i686}" = i686 ]; then
     PV_NOTEPAD='C:\windows\syswow64\notepad.exe'
 else
@@ -108,6 +125,7 @@ pv_cleanup() {
     for pid in "${PV_PIDS[@]}"; do
         wait "$pid" 2>/dev/null
     done
+    [ -n "$PV_SLOT_LOCK" ] && rm -rf "$PV_SLOT_LOCK"
 }
 trap pv_cleanup EXIT
 
