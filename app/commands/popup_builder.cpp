@@ -5,10 +5,10 @@
 
 #include "commands/commands.h"
 #include "commands/popup_rules.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/settings.h"
 
 static unsigned builder_item(int nested)

@@ -4,11 +4,11 @@
  * the predefined buttons. */
 #include "commands/commands.h"
 #include "commands/popup_rules.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 

@@ -6,7 +6,7 @@
 #include <shellapi.h>
 
 #include "commands/popup_rules.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"

@@ -3,7 +3,7 @@
  * locks. */
 #include <windows.h>
 
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"

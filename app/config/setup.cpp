@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"

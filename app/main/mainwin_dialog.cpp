@@ -1,6 +1,6 @@
 /* OpenSingleDialog: one window per private dialog class ("PivaraSetup",
  * "PivaraPopup"), the class registered only while its dialog is open. */
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/shell_state.h"
 #include "pivara/registry_layout.h"
 #include "resources/resource.h"

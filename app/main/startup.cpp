@@ -5,7 +5,7 @@
 #include <windows.h>
 #include "shell/switches.h"
 #include "shell/shell_state.h"
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/startup_question.h"
 #include "shell/settings.h"
 #include "shell/dialogs.h"

@@ -1,6 +1,6 @@
 /* The main window's system menu: the set-up edits and the two toggle pairs
  * (Slow/Fast Double Click, Disable/Enable Pivara). */
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/dialogs.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"

@@ -1,9 +1,9 @@
 /* The main window: class "PivaraApp", the window itself, its system
  * commands, the keep-hook watchdog and the teardown that removes the hook. */
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/shell_state.h"
 #include "shell/dialogs.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "commands/commands.h"
 #include "pivara/pivhook.h"
