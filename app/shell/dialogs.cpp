@@ -1,5 +1,5 @@
 /* Routines every window of the main program shares: placement and title,
- * messages from the string table, the command file chooser and the
+ * texts and messages from the string table, the command file chooser and the
  * Windows-version tests. */
 #include <windows.h>
 #include <commdlg.h>
@@ -51,6 +51,19 @@ void CenterWindow(HWND hwnd)
     TitleOverride[sizeof(TitleOverride) - 1] = 0;
     if (TitleOverride[0])
         SetWindowTextA(hwnd, TitleOverride);
+}
+
+int LoadStringById(UINT id, char *buf, int size)
+{
+    int n = LoadStringA(GetModuleHandleA(NULL), id, buf, size);
+    if (n <= 0 && size > 0)
+        buf[0] = 0;
+    return n;
+}
+
+int ButtonChecked(HWND dlg, int id)
+{
+    return IsDlgButtonChecked(dlg, id) == BST_CHECKED;
 }
 
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style)

@@ -1,5 +1,5 @@
 /* Routines every window of the main program shares: placement and title,
- * messages from the string table, the command file chooser and the
+ * texts and messages from the string table, the command file chooser and the
  * Windows-version tests. */
 #ifndef PIVARA_DIALOGS_H
 #define PIVARA_DIALOGS_H
@@ -13,6 +13,11 @@ extern char BrowsePath[PV_PATH_LEN];     /* chosen file's full path */
 extern char BrowseTitle[PV_NAME_LEN];    /* chosen file's name */
 
 void CenterWindow(HWND hwnd);
+/* Loads string id of the program's string table into buf, empty when it is
+ * missing; the length loaded. */
+int LoadStringById(UINT id, char *buf, int size);
+/* A check box or radio button of dlg is checked: 1, else 0. */
+int ButtonChecked(HWND dlg, int id);
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style);
 BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks);
 BOOL IsWindows95Family(void);
