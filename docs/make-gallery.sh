@@ -242,7 +242,7 @@ inst_file PIVHOOK.DLL 8
 mv "$INST_SRC/PIVHOOK.DLL" "$disk2/"
 {
     printf '[setup]\n"PACKAGENAME" "Pivara"\n"CAPTIONNAME" "Pivara Setup"\n'
-    printf '[disks]\n"1" "" "Pivara Disk 1"\n"2" "A:\\" "Pivara Disk 2"\n'
+    printf '[disks]\n"1" "" "Pivara Disk 1"\n"2" "%s" "Pivara Disk 2"\n' "$INST_SRC_W"
     for f in WinNT4 WinNT; do
         printf '[%sapps]\n"1" "RIA" "0" "" "PIVARA.EXE" "PIVARA.EXE" "Pivara" "0" "" "64"\n' "$f"
         printf '"2" "R" "0" "" "PIVHOOK.DLL" "PIVHOOK.DLL" "" "" "" "8"\n'
@@ -256,7 +256,7 @@ if ist wait dest 30 >/dev/null; then
     gal_save install-destination "$(gal_installer dest)"
     ist click dest 1 >/dev/null
 fi
-# The second disk is asked for in drive A: the disk prompt,
+# The second disk's file is not in the start folder: the disk prompt,
 # over the copy dialog with its gauge half way.  The prompt moves aside.
 if ist wait disk 30 >/dev/null; then
     ist move disk 0 0 >/dev/null

@@ -16,7 +16,8 @@ for name in main-menu splash about features setup-three-button setup-two-button 
     command-builder popup-top popup-nested help install-destination install-copy \
     install-disk-prompt install-group install-name; do
     f=$out/$name.png
-    pv_check "$name.png is there" test -s "$f" || continue
+    pv_check "$name.png is there" test -s "$f"
+    [ -s "$f" ] || continue
     read -r w h <<<"$(awk -v n="$name.png" '$1 == n { print $2, $3 }' "$out/sizes.txt")"
     pv_eq "$name.png has the window's size" "${w:-?} ${h:-?}" "$(identify -format '%w %h' "$f" 2>/dev/null)"
     pv_check "$name.png: a window, not the screen (${w:-?}x${h:-?})" \
