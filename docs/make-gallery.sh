@@ -116,7 +116,7 @@ gal_save() {
 
 # gal_dialog NAME TITLE: waits for the dialog and saves it.
 gal_dialog() {
-    if dlg wait "$2" 30 >/dev/null; then
+    if dlg wait "$2" 120 >/dev/null; then
         gal_save "$1" "$(gal_titled "$2")" "$2"
     else
         gal_save "$1" ""
@@ -161,7 +161,7 @@ app_start || { pv_log "FAIL: Pivara did not start"; exit 1; }
 read -r l t r b <<<"$(app_ctl rect)"
 xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
 menu_open() { [ "$(xdotool search --onlyvisible --classname '^pivara\.exe$' | wc -l)" -ge 2 ]; }
-if pv_wait 15 menu_open; then
+if pv_wait 60 menu_open; then
     gal_save main-menu "$(gal_program 'pivara\.exe')"
 else
     gal_save main-menu ""
@@ -210,7 +210,7 @@ gal_close 'Pivara [2-Button mode] Setup' 2
 # The splash, held open (its timer off) until a key closes it.
 pv_start "$PIVARA_BIN/pvinfotest.exe" splash-keys
 splash_open() { info splash 1224 >/dev/null; }
-if pv_wait 30 splash_open; then
+if pv_wait 120 splash_open; then
     gal_save splash "$(gal_program 'pvinfotest\.exe')"
 else
     gal_save splash ""
@@ -223,7 +223,7 @@ done
 # The help window of the three-button setup.
 pv_start "$PIVARA_BIN/pvinfotest.exe" help 201 0
 help_open() { [ -n "$(gal_program 'pvinfotest\.exe')" ]; }
-if pv_wait 30 help_open; then
+if pv_wait 120 help_open; then
     sleep 1
     gal_save help "$(gal_program 'pvinfotest\.exe')"
 else
@@ -252,13 +252,13 @@ mv "$INST_SRC/PIVHOOK.DLL" "$disk2/"
 } | inst_script
 gl_standin "$PV_TEST-gallery"
 inst_start
-if ist wait dest 30 >/dev/null; then
+if ist wait dest 120 >/dev/null; then
     gal_save install-destination "$(gal_installer dest)"
     ist click dest 1 >/dev/null
 fi
 # The second disk's file is not in the start folder: the disk prompt,
 # over the copy dialog with its gauge half way.  The prompt moves aside.
-if ist wait disk 30 >/dev/null; then
+if ist wait disk 120 >/dev/null; then
     ist move disk 0 0 >/dev/null
     sleep 0.5
     gal_save install-disk-prompt "$(gal_installer disk)"
@@ -270,7 +270,7 @@ else
     gal_save install-copy ""
 fi
 # The group step: the name dialog over the group dialog, moved aside.
-if ist wait name 30 >/dev/null; then
+if ist wait name 120 >/dev/null; then
     ist move name 0 0 >/dev/null
     ist move group 600 300 >/dev/null
     sleep 0.5
@@ -281,10 +281,10 @@ else
     gal_save install-name ""
     gal_save install-group ""
 fi
-if ist wait msgbox 30 >/dev/null; then
+if ist wait msgbox 120 >/dev/null; then
     ist click msgbox 1 >/dev/null
 fi
-pv_wait_rc "$INST_PID" 30
+pv_wait_rc "$INST_PID" 60
 gl_stop_standin
 rm -rf "$INST_C/PivTest/Pivara"
 app_clear_settings
