@@ -235,7 +235,9 @@ kill "$PV_LAST_PID" 2>/dev/null
 inst_case gallery
 rm -rf "$INST_C/PivTest/Pivara"
 inst_file PIVARA.EXE 64
-disk2="$INST_ROOT/gallery/disk2"
+# The folder typed into the disk prompt: short, as the prompt takes at most
+# 63 characters.
+disk2="$INST_C/PivTest/Disk2"
 rm -rf "$disk2"
 mkdir -p "$disk2"
 inst_file PIVHOOK.DLL 8
@@ -263,7 +265,7 @@ if ist wait disk 120 >/dev/null; then
     sleep 0.5
     gal_save install-disk-prompt "$(gal_installer disk)"
     gal_save install-copy "$(gal_installer copy)"
-    ist set disk 111 "$(winepath -w "$disk2" 2>/dev/null)" >/dev/null
+    ist set disk 111 'C:\PivTest\Disk2' >/dev/null
     ist click disk 1 >/dev/null
 else
     gal_save install-disk-prompt ""
@@ -286,7 +288,7 @@ if ist wait msgbox 120 >/dev/null; then
 fi
 pv_wait_rc "$INST_PID" 60
 gl_stop_standin
-rm -rf "$INST_C/PivTest/Pivara"
+rm -rf "$INST_C/PivTest/Pivara" "$disk2"
 app_clear_settings
 
 pv_log "$(wc -l <"$GAL_SIZES") pictures in $OUT, $GAL_MISSING windows missing"
