@@ -3,22 +3,17 @@
  * window.  OK saves the entry, Cancel leaves the registry as it was. */
 #include <string.h>
 
+#include "commands/command_form.h"
 #include "commands/commands.h"
 #include "commands/popup_rules.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"
-#include "shell/mainwin.h"
 #include "shell/settings.h"
 
 static unsigned builder_item(int nested)
 {
     return PopupEntryItem(nested ? CurrentPopupNumber : 0, EditingEntryNumber);
-}
-
-static int builder_checked(HWND hwnd, int id)
-{
-    return IsDlgButtonChecked(hwnd, id) == BST_CHECKED;
 }
 
 static void builder_init(HWND hwnd, int nested)
@@ -28,7 +23,7 @@ static void builder_init(HWND hwnd, int nested)
     int radio;
 
     /* "Build Command" and the entry number. */
-    MainWinLoadString(IDS_BUILD_COMMAND, title, sizeof(title));
+    LoadStringById(IDS_BUILD_COMMAND, title, sizeof(title));
     size_t len = strlen(title);
     PopupCopyText(title + len, sizeof(title) - len, EditingEntrySuffix, sizeof(EditingEntrySuffix));
     PopupCopyText(TitleOverride, sizeof(TitleOverride), title, sizeof(title));
@@ -37,10 +32,7 @@ static void builder_init(HWND hwnd, int nested)
     SetForegroundWindow(hwnd);
 
     if (PopupLoadEntry(builder_item(nested))) {
-        SetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name);
-        SetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command);
-        SetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params);
-        SetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir);
+        CommandFormShow(hwnd, c);
         switch (PopupBuilderChoice(nested, &CurrentPopupEntry)) {
         case POPUP_CHOICE_POPUP:
             radio = IDC_BLD_POPUP;
@@ -68,49 +60,17 @@ static void builder_ok(HWND hwnd, int nested)
 {
     CommandSpec *c = &CurrentPopupEntry.Cmd;
 
-    GetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name, sizeof(c->Name));
-    GetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command, sizeof(c->Command));
-    GetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params, sizeof(c->Params));
-    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
+    CommandFormRead(hwnd, c, 1);
     /* Popup Command Window keeps the show mode the entry had. */
-    c->ShowMode = PopupRadioShowMode(builder_checked(hwnd, IDC_BLD_SHOW),
-                                     builder_checked(hwnd, IDC_BLD_HIDE),
-                                     builder_checked(hwnd, IDC_BLD_MINIMIZE), c->ShowMode);
+    c->ShowMode = PopupRadioShowMode(ButtonChecked(hwnd, IDC_BLD_SHOW),
+                                     ButtonChecked(hwnd, IDC_BLD_HIDE),
+                                     ButtonChecked(hwnd, IDC_BLD_MINIMIZE), c->ShowMode);
     if (!nested)
-        CurrentPopupEntry.Nested = builder_checked(hwnd, IDC_BLD_POPUP) ? 1 : 0;
+        CurrentPopupEntry.Nested = ButtonChecked(hwnd, IDC_BLD_POPUP) ? 1 : 0;
     unsigned item = builder_item(nested);
     if (item)
         SaveSettings(item);
     EndDialog(hwnd, 1);
-}
-
-static void builder_browse(HWND hwnd)
-{
-    CommandSpec *c = &CurrentPopupEntry.Cmd;
-
-    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
-    if (!BrowseForCommand(hwnd, c->Dir, GeneralOptions.OpenLinks))
-        return;
-    SetDlgItemTextA(hwnd, IDC_BLD_COMMAND, BrowsePath);
-    PopupCopyText(c->Command, sizeof(c->Command), BrowsePath, sizeof(BrowsePath));
-    GetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name, sizeof(c->Name));
-    if (!c->Name[0]) {
-        PopupCopyText(c->Name, sizeof(c->Name), BrowseTitle, sizeof(BrowseTitle));
-        SetDlgItemTextA(hwnd, IDC_BLD_NAME, c->Name);
-    }
-    FocusControl(hwnd, IDC_BLD_COMMAND);
-}
-
-/* Starts the command as typed, always shown; the builder stays open. */
-static void builder_test(HWND hwnd)
-{
-    CommandSpec *c = &CurrentPopupEntry.Cmd;
-
-    GetDlgItemTextA(hwnd, IDC_BLD_COMMAND, c->Command, sizeof(c->Command));
-    GetDlgItemTextA(hwnd, IDC_BLD_PARAMS, c->Params, sizeof(c->Params));
-    GetDlgItemTextA(hwnd, IDC_BLD_DIR, c->Dir, sizeof(c->Dir));
-    if (c->Command[0])
-        PopupRun(c->Command, c->Params, c->Dir, SW_SHOW);
 }
 
 static void builder_help(HWND hwnd, int nested)
@@ -133,10 +93,11 @@ static INT_PTR builder_proc(HWND hwnd, UINT msg, WPARAM wParam, int nested)
             EndDialog(hwnd, 1);
             return TRUE;
         case IDC_BLD_BROWSE:
-            builder_browse(hwnd);
+            if (CommandFormBrowse(hwnd, &CurrentPopupEntry.Cmd))
+                FocusControl(hwnd, IDC_BLD_COMMAND);
             return TRUE;
         case IDC_BLD_TEST:
-            builder_test(hwnd);
+            CommandFormTest(hwnd, &CurrentPopupEntry.Cmd);
             return TRUE;
         case IDC_BLD_HELP:
             builder_help(hwnd, nested);

@@ -4,11 +4,10 @@
  * the predefined buttons. */
 #include "commands/commands.h"
 #include "commands/popup_rules.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"
-#include "shell/mainwin.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 
@@ -33,7 +32,7 @@ static void popup_label_entries(HWND hwnd, int nested)
     char untitled[PV_NAME_LEN];
     char label[PV_NAME_LEN];
 
-    MainWinLoadString(IDS_UNTITLED, untitled, sizeof(untitled));
+    LoadStringById(IDS_UNTITLED, untitled, sizeof(untitled));
     for (unsigned k = 1; k <= POPUP_ENTRIES; k++) {
         /* Labelled from what was read, whether or not the load succeeded. */
         PopupLoadEntry(popup_item(nested, k));
@@ -81,13 +80,13 @@ static void popup_init(HWND hwnd, int nested)
         PopupCopyText(TitleOverride, sizeof(TitleOverride), CurrentPopupEntry.Cmd.Name,
                       sizeof(CurrentPopupEntry.Cmd.Name));
     else
-        MainWinLoadString(IDS_COMMAND_PANEL, TitleOverride, sizeof(TitleOverride));
+        LoadStringById(IDS_COMMAND_PANEL, TitleOverride, sizeof(TitleOverride));
     CenterWindow(hwnd);
     SetForegroundWindow(hwnd);
 
     if (IsWindows95Family() || IsWindowsNT4OrLater()) {
         char text[PV_NAME_LEN];
-        MainWinLoadString(IDS_START_MENU, text, sizeof(text));
+        LoadStringById(IDS_START_MENU, text, sizeof(text));
         SetDlgItemTextA(hwnd, IDC_POP_TASKLIST, text);
     }
     popup_label_entries(hwnd, nested);
@@ -131,7 +130,7 @@ static void popup_control_panel(HWND hwnd)
     char program[PV_NAME_LEN];
     UINT n;
 
-    MainWinLoadString(IDS_CONTROL_EXE, program, sizeof(program));
+    LoadStringById(IDS_CONTROL_EXE, program, sizeof(program));
     if (IsWindows95Family())
         n = GetWindowsDirectoryA(BrowseFolder, sizeof(BrowseFolder));
     else
@@ -158,7 +157,7 @@ static void popup_edit(HWND hwnd, int nested, unsigned entry)
         DialogBoxParamA(GetModuleHandleA(NULL), MAKEINTRESOURCEA(IDD_POPUP_BUILDER), hwnd,
                         BuilderTopProc, 0);
 
-    MainWinLoadString(IDS_UNTITLED, untitled, sizeof(untitled));
+    LoadStringById(IDS_UNTITLED, untitled, sizeof(untitled));
     int loaded = PopupLoadEntry(item);
     if (PopupAfterBuilderLabel(nested, loaded, &CurrentPopupEntry, untitled, DefaultEntryLabel,
                                label, sizeof(label)))

@@ -3,11 +3,12 @@
  * locks. */
 #include <windows.h>
 
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
+#include "shell/dialogs.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 
@@ -70,7 +71,7 @@ static void ChordsSave(HWND dlg)
         ClickMode(CHORDS[i].load);
     }
     for (int i = 0; i < LOCK_COUNT; i++) {
-        *LOCKS[i].value = SetupChecked(dlg, LOCKS[i].controlId) ? 1 : 0;
+        *LOCKS[i].value = ButtonChecked(dlg, LOCKS[i].controlId) ? 1 : 0;
         SaveSettings(LOCKS[i].item);
         ClickMode(LOCKS[i].load);
     }

@@ -5,7 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "pivara/pivhook.h"
 #include "pivara/syscmd.h"
@@ -31,7 +31,7 @@ static void SetupInit(HWND dlg, SetupForm form)
         SetupRelabelTaskList(dlg, group);
 
     if (!LoadSettings(SI_GENERAL))
-        SetupLoadString(IDS_SETUP_MOUSE, GeneralOptions.MouseName, sizeof GeneralOptions.MouseName);
+        LoadStringById(IDS_SETUP_MOUSE, GeneralOptions.MouseName, sizeof GeneralOptions.MouseName);
     SetDlgItemTextA(dlg, IDC_SETUP_MOUSE_NAME, GeneralOptions.MouseName);
     CheckDlgButton(dlg, IDC_SETUP_HIDDEN, GeneralOptions.HiddenMode);
     CheckDlgButton(dlg, IDC_SETUP_SLOW, GeneralOptions.SlowClick);
@@ -62,8 +62,8 @@ static void SetupReadMouseName(HWND dlg)
 
 static uint32_t SetupReadButtonMode(HWND dlg)
 {
-    return SetupButtonModeReadBack(SetupChecked(dlg, IDC_SETUP_3BUTTON),
-                                   SetupChecked(dlg, IDC_SETUP_2BUTTON));
+    return SetupButtonModeReadBack(ButtonChecked(dlg, IDC_SETUP_3BUTTON),
+                                   ButtonChecked(dlg, IDC_SETUP_2BUTTON));
 }
 
 /* OK, and the save of Assign Chords and of the Command button's posted OK. */
@@ -73,10 +73,10 @@ static void SetupSave(HWND dlg, SetupForm form)
     GestureSettingsRecord *g = &GestureSettings[group->item];
 
     SetupReadMouseName(dlg);
-    GeneralOptions.HiddenMode = SetupChecked(dlg, IDC_SETUP_HIDDEN);
-    GeneralOptions.SlowClick = SetupChecked(dlg, IDC_SETUP_SLOW);
-    GeneralOptions.KeepHook = SetupChecked(dlg, IDC_SETUP_KEEPHOOK);
-    GeneralOptions.QuietLaunch = SetupChecked(dlg, IDC_SETUP_QUIET);
+    GeneralOptions.HiddenMode = ButtonChecked(dlg, IDC_SETUP_HIDDEN);
+    GeneralOptions.SlowClick = ButtonChecked(dlg, IDC_SETUP_SLOW);
+    GeneralOptions.KeepHook = ButtonChecked(dlg, IDC_SETUP_KEEPHOOK);
+    GeneralOptions.QuietLaunch = ButtonChecked(dlg, IDC_SETUP_QUIET);
     if (SetupShellTest())
         GeneralOptions.OpenLinks = IsDlgButtonChecked(dlg, IDC_SETUP_OPEN_LINKS);
     GeneralOptions.TwoButtonMode = SetupReadButtonMode(dlg);
@@ -93,16 +93,16 @@ static void SetupApplyModes(HWND dlg)
 {
     HWND main = (HWND)ShellState.mainWindow;
 
-    GeneralOptions.HiddenMode = SetupChecked(dlg, IDC_SETUP_HIDDEN);
-    GeneralOptions.QuietLaunch = SetupChecked(dlg, IDC_SETUP_QUIET);
+    GeneralOptions.HiddenMode = ButtonChecked(dlg, IDC_SETUP_HIDDEN);
+    GeneralOptions.QuietLaunch = ButtonChecked(dlg, IDC_SETUP_QUIET);
     if (SetupShellTest())
         GeneralOptions.OpenLinks = IsDlgButtonChecked(dlg, IDC_SETUP_OPEN_LINKS);
-    GeneralOptions.SlowClick = SetupChecked(dlg, IDC_SETUP_SLOW);
+    GeneralOptions.SlowClick = ButtonChecked(dlg, IDC_SETUP_SLOW);
 
     GeneralOptions.TwoButtonMode = SetupReadButtonMode(dlg);
     ShellState.ButtonMode = GeneralOptions.TwoButtonMode;
 
-    GeneralOptions.KeepHook = SetupChecked(dlg, IDC_SETUP_KEEPHOOK);
+    GeneralOptions.KeepHook = ButtonChecked(dlg, IDC_SETUP_KEEPHOOK);
     ShellState.keepHook = (int)GeneralOptions.KeepHook;
     ClickMode(GeneralOptions.KeepHook ? CM_KEEPHOOK_ON : CM_KEEPHOOK_OFF);
 
@@ -125,7 +125,7 @@ static void SetupControlPanel(HWND dlg)
     char program[PV_NAME_LEN];
 
     SetupReadMouseName(dlg);
-    SetupLoadString(IDS_SETUP_CONTROL_EXE, program, sizeof program);
+    LoadStringById(IDS_SETUP_CONTROL_EXE, program, sizeof program);
     if (IsWindows95Family())
         GetWindowsDirectoryA(BrowseFolder, sizeof BrowseFolder);
     else

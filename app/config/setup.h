@@ -1,5 +1,5 @@
-/* The button setup dialog (three-button and two-button forms), the chord
- * setup dialog and the command builder of one gesture. */
+/* The button setup dialog (three-button and two-button forms) and the chord
+ * setup dialog. */
 #ifndef PIVARA_SETUP_H
 #define PIVARA_SETUP_H
 
@@ -11,16 +11,9 @@ INT_PTR CALLBACK SetupThreeButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM
 INT_PTR CALLBACK SetupTwoButtonProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ChordsProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
-/* Runs the command builder of gesture item (SI_CHORD1, SI_CHORD2,
- * SI_BUTTON3 or SI_CHORD4) modally over owner. */
-void BuilderRun(HWND owner, unsigned item);
-
 /* Shared by the setup and chord setup dialogs (setup_common.cpp). */
-HINSTANCE SetupInstance(void);
 /* The system has the Start menu shell (Windows 95 family, NT 4 or later). */
 int SetupShellTest(void);
-/* Loads string id into buf (empty when it is missing). */
-void SetupLoadString(UINT id, char *buf, int size);
 /* Empties TitleOverride, centres the dialog and brings it forward. */
 void SetupPlace(HWND dlg);
 /* Relabels a Task List radio button "Start Menu" on the Start menu shell. */
@@ -37,7 +30,5 @@ void SetupEditCommand(HWND dlg, const SetupGroup *group);
 /* Command: runs the stored command and ends the dialog, or asks the main
  * window for the popup command window; then posts OK to the dialog. */
 void SetupRunCommand(HWND dlg, const SetupGroup *group);
-/* BST_CHECKED state of a check box as 1 or 0. */
-int SetupChecked(HWND dlg, int id);
 
 #endif

@@ -1,8 +1,9 @@
 /* What the button setup and chord setup dialogs share: the assignment
  * group's radio buttons, its Command button and its Edit button. */
 #include <windows.h>
-#include <shellapi.h>
 
+#include "commands/commands.h"
+#include "config/builder.h"
 #include "config/setup.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
@@ -10,20 +11,9 @@
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 
-HINSTANCE SetupInstance(void)
-{
-    return GetModuleHandleA(NULL);
-}
-
 int SetupShellTest(void)
 {
     return IsWindows95Family() || IsWindowsNT4OrLater();
-}
-
-void SetupLoadString(UINT id, char *buf, int size)
-{
-    if (LoadStringA(SetupInstance(), id, buf, size) <= 0 && size > 0)
-        buf[0] = 0;
 }
 
 void SetupPlace(HWND dlg)
@@ -36,7 +26,7 @@ void SetupPlace(HWND dlg)
 void SetupRelabelTaskList(HWND dlg, const SetupGroup *group)
 {
     char text[PV_NAME_LEN];
-    SetupLoadString(IDS_SETUP_START_MENU, text, sizeof text);
+    LoadStringById(IDS_SETUP_START_MENU, text, sizeof text);
     SetDlgItemTextA(dlg, group->taskListId, text);
 }
 
@@ -49,11 +39,11 @@ void SetupShowLabel(HWND dlg, const SetupGroup *group, int afterEdit)
         SetDlgItemTextA(dlg, group->commandId, cmd->Name);
         break;
     case SETUP_LABEL_UNTITLED:
-        SetupLoadString(IDS_SETUP_UNTITLED, text, sizeof text);
+        LoadStringById(IDS_SETUP_UNTITLED, text, sizeof text);
         SetDlgItemTextA(dlg, group->commandId, text);
         break;
     case SETUP_LABEL_COMMAND:
-        SetupLoadString(IDS_SETUP_COMMAND, text, sizeof text);
+        LoadStringById(IDS_SETUP_COMMAND, text, sizeof text);
         SetDlgItemTextA(dlg, group->commandId, text);
         break;
     case SETUP_LABEL_KEEP:
@@ -70,17 +60,12 @@ void SetupCheckAction(HWND dlg, const SetupGroup *group, uint32_t action)
 
 static int SetupRadioChecked(void *ctx, int id)
 {
-    return IsDlgButtonChecked((HWND)ctx, id) == BST_CHECKED;
+    return ButtonChecked((HWND)ctx, id);
 }
 
 uint32_t SetupReadAction(HWND dlg, const SetupGroup *group, uint32_t current)
 {
     return SetupActionFromChecks(group, current, SetupRadioChecked, dlg);
-}
-
-int SetupChecked(HWND dlg, int id)
-{
-    return IsDlgButtonChecked(dlg, id) == BST_CHECKED;
 }
 
 void SetupEditCommand(HWND dlg, const SetupGroup *group)
@@ -96,8 +81,7 @@ void SetupRunCommand(HWND dlg, const SetupGroup *group)
     const CommandSpec *cmd = &GestureSettings[group->item].Cmd;
     switch (SetupCommandDecide(loaded, cmd)) {
     case SETUP_COMMAND_RUN:
-        ShellExecuteA(NULL, NULL, cmd->Command, cmd->Params, cmd->Dir[0] ? cmd->Dir : NULL,
-                      (int)cmd->ShowMode);
+        PopupRun(cmd->Command, cmd->Params, cmd->Dir, cmd->ShowMode);
         EndDialog(dlg, 1);
         break;
     case SETUP_COMMAND_POPUP_OK:

@@ -1,5 +1,5 @@
 /* Routines every window of the main program shares: placement and title,
- * messages from the string table, the command file chooser and the
+ * texts and messages from the string table, the command file chooser and the
  * Windows-version tests. */
 #include <windows.h>
 #include <commdlg.h>
@@ -61,6 +61,19 @@ void FocusControl(HWND dlg, int id)
         SendMessageA(dlg, WM_NEXTDLGCTL, (WPARAM)control, TRUE);
     else
         SetFocus(dlg);
+}
+
+int LoadStringById(UINT id, char *buf, int size)
+{
+    int n = LoadStringA(GetModuleHandleA(NULL), id, buf, size);
+    if (n <= 0 && size > 0)
+        buf[0] = 0;
+    return n;
+}
+
+int ButtonChecked(HWND dlg, int id)
+{
+    return IsDlgButtonChecked(dlg, id) == BST_CHECKED;
 }
 
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style)

@@ -1,5 +1,5 @@
 /* Routines every window of the main program shares: placement and title,
- * messages from the string table, the command file chooser and the
+ * texts and messages from the string table, the command file chooser and the
  * Windows-version tests. */
 #ifndef PIVARA_DIALOGS_H
 #define PIVARA_DIALOGS_H
@@ -17,6 +17,11 @@ void CenterWindow(HWND hwnd);
  * take keys, else on the dialog itself: focus is never left on no window,
  * where keystrokes are ignored and Esc no longer reaches the dialog. */
 void FocusControl(HWND dlg, int id);
+/* Loads string id of the program's string table into buf, empty when it is
+ * missing; the length loaded. */
+int LoadStringById(UINT id, char *buf, int size);
+/* A check box or radio button of dlg is checked: 1, else 0. */
+int ButtonChecked(HWND dlg, int id);
 int MessageBoxById(HWND owner, UINT textId, UINT captionId, UINT style);
 BOOL BrowseForCommand(HWND owner, const char *initialFolder, DWORD openLinks);
 BOOL IsWindows95Family(void);

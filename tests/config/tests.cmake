@@ -15,7 +15,9 @@ else()
     ${CMAKE_SOURCE_DIR}/app/config/setup_common.cpp
     ${CMAKE_SOURCE_DIR}/app/config/chords.cpp
     ${CMAKE_SOURCE_DIR}/app/config/builder.cpp
-    ${CMAKE_SOURCE_DIR}/app/config/info.cpp
+    ${CMAKE_SOURCE_DIR}/app/commands/command_form.cpp
+    ${CMAKE_SOURCE_DIR}/app/commands/popup_run.cpp
+    ${CMAKE_SOURCE_DIR}/app/info/info.cpp
     ${CMAKE_SOURCE_DIR}/app/shell/dialogs.cpp
     ${CMAKE_SOURCE_DIR}/app/shell/settings_win32.cpp
     ${CMAKE_SOURCE_DIR}/app/resources/pivara.rc)

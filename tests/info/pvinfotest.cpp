@@ -27,7 +27,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "config/info.h"
+#include "info/info.h"
 #include "shell/dialogs.h"
 #include "shell/shell_state.h"
 #include "pivara/syscmd.h"

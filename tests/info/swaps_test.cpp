@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "config/info_swaps.h"
+#include "info/info_swaps.h"
 #include "resources/resource.h"
 
 namespace {

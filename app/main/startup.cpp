@@ -5,7 +5,7 @@
 #include <windows.h>
 #include "shell/switches.h"
 #include "shell/shell_state.h"
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
 #include "shell/startup_question.h"
 #include "shell/settings.h"
 #include "shell/dialogs.h"
@@ -16,7 +16,7 @@
 static void *StartupFindApp(void *)
 {
     char className[PV_NAME_LEN];
-    MainWinLoadString(IDS_APP_CLASS, className, sizeof className);
+    LoadStringById(IDS_APP_CLASS, className, sizeof className);
     return FindWindowA(className, NULL);
 }
 
@@ -52,7 +52,7 @@ static void StartupParseSwitches(const char *cmdLine)
     const char *table[SWITCH_COUNT];
 
     for (int i = 0; i < SWITCH_COUNT; i++) {
-        MainWinLoadString(SwitchNameIds[i], names[i], sizeof names[i]);
+        LoadStringById(SwitchNameIds[i], names[i], sizeof names[i]);
         table[i] = names[i];
     }
     SwitchesParse(cmdLine, &ShellState, table);
@@ -97,7 +97,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int)
     ZeroMemory(&GeneralOptions, sizeof GeneralOptions);
     ShellState.instance = instance;
 
-    MainWinLoadString(IDS_MUTEX, text, sizeof text);
+    LoadStringById(IDS_MUTEX, text, sizeof text);
     mutex = CreateMutexA(NULL, FALSE, text);
     if (!mutex)
         return 0;
@@ -146,8 +146,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int)
 
     {
         char className[PV_NAME_LEN];
-        MainWinLoadString(IDS_APP_CLASS, className, sizeof className);
-        MainWinLoadString(IDS_APP_TITLE, text, sizeof text);
+        LoadStringById(IDS_APP_CLASS, className, sizeof className);
+        LoadStringById(IDS_APP_TITLE, text, sizeof text);
         hwnd = FindWindowA(className, text);
     }
     if (!hwnd) {

@@ -3,7 +3,7 @@
 #define PIVARA_INFO_H
 
 #include <windows.h>
-#include "config/info_swaps.h" /* HelpSwap */
+#include "info/info_swaps.h" /* HelpSwap */
 
 /* The splash window's close timer; not HOOK_OK, the watchdog's id. */
 #ifndef SPLASH_TIMER_ID

@@ -1,6 +1,7 @@
 /* OpenSingleDialog: one window per private dialog class ("PivaraSetup",
  * "PivaraPopup"), the class registered only while its dialog is open. */
-#include "shell/mainwin.h"
+#include "main/mainwin_dialog.h"
+#include "shell/dialogs.h"
 #include "shell/shell_state.h"
 #include "pivara/registry_layout.h"
 #include "resources/resource.h"
@@ -13,7 +14,7 @@ void OpenSingleDialog(UINT classId, UINT templateId, DLGPROC proc)
     HWND open;
 
     Sleep(10);
-    MainWinLoadString(classId, className, sizeof className);
+    LoadStringById(classId, className, sizeof className);
     open = FindWindowA(className, NULL);
     if (open) {
         SetForegroundWindow(open);
@@ -39,6 +40,6 @@ void OpenSingleDialog(UINT classId, UINT templateId, DLGPROC proc)
         DialogBoxParamA(instance, MAKEINTRESOURCEA(templateId),
                         (HWND)ShellState.mainWindow, proc, 0);
 
-    MainWinLoadString(classId, className, sizeof className);
+    LoadStringById(classId, className, sizeof className);
     UnregisterClassA(className, instance);
 }

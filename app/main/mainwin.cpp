@@ -1,9 +1,11 @@
 /* The main window: class "PivaraApp", the window itself, its system
  * commands, the keep-hook watchdog and the teardown that removes the hook. */
-#include "shell/mainwin.h"
+#include "main/mainwin.h"
+#include "main/mainwin_dialog.h"
+#include "main/mainwin_menu.h"
 #include "shell/shell_state.h"
 #include "shell/dialogs.h"
-#include "config/info.h"
+#include "info/info.h"
 #include "config/setup.h"
 #include "commands/commands.h"
 #include "pivara/pivhook.h"
@@ -13,14 +15,6 @@
 /* Set once the hook has been let go; a second WM_CLOSE or WM_ENDSESSION
  * arriving before WM_QUIT then only asks the loop to end again. */
 static int MainWinTornDown;
-
-int MainWinLoadString(UINT id, char *buf, int size)
-{
-    int n = LoadStringA((HINSTANCE)ShellState.instance, id, buf, size);
-    if (n <= 0 && size > 0)
-        buf[0] = 0;
-    return n;
-}
 
 /* RegisterClassExA and LoadImageA came with the new shell: NT 3.51 lacks
  * them, so they are looked up rather than imported. */
@@ -39,7 +33,7 @@ ATOM MainWinRegister(HINSTANCE instance)
     LoadImageProc loadImage =
         user ? (LoadImageProc)(void *)GetProcAddress(user, "LoadImageA") : NULL;
 
-    MainWinLoadString(IDS_APP_CLASS, className, sizeof className);
+    LoadStringById(IDS_APP_CLASS, className, sizeof className);
     ZeroMemory(&wcx, sizeof wcx);
     wcx.cbSize = sizeof wcx;
     wcx.style = 0;
@@ -76,8 +70,8 @@ int MainWinCreate(HINSTANCE instance)
     char title[PV_NAME_LEN];
     HWND hwnd;
 
-    MainWinLoadString(IDS_APP_CLASS, className, sizeof className);
-    MainWinLoadString(IDS_APP_TITLE, title, sizeof title);
+    LoadStringById(IDS_APP_CLASS, className, sizeof className);
+    LoadStringById(IDS_APP_TITLE, title, sizeof title);
     hwnd = CreateWindowExA(0, className, title, WS_OVERLAPPEDWINDOW | WS_VISIBLE,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                            NULL, NULL, instance, NULL);

@@ -1,5 +1,5 @@
 /* Text swaps of the information windows. */
-#include "config/info_swaps.h"
+#include "info/info_swaps.h"
 #include "resources/resource.h"
 
 static int InfoAdd(InfoTextSwap *out, int capacity, int count, int control, int text)

@@ -2,8 +2,8 @@
  * title of their template, centre themselves and read no settings. */
 #include <windows.h>
 
-#include "config/info.h"
-#include "config/info_swaps.h"
+#include "info/info.h"
+#include "info/info_swaps.h"
 #include "resources/resource.h"
 #include "shell/dialogs.h"
 #include "shell/shell_state.h"

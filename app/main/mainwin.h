@@ -1,5 +1,5 @@
-/* The main window of class "PivaraApp": its class, creation, system menu,
- * system commands, watchdog and teardown, and OpenSingleDialog. */
+/* The main window of class "PivaraApp": its class, creation, system
+ * commands, watchdog and teardown. */
 #ifndef PIVARA_MAINWIN_H
 #define PIVARA_MAINWIN_H
 
@@ -25,18 +25,5 @@ void MainWinReshow(HWND hwnd);
 LONG MainWinSetSlow(HWND hwnd, int slow);
 /* Simulated clicks disabled or enabled, with the menu item following. */
 LONG MainWinSetDisabled(HWND hwnd, int disabled);
-
-/* System menu edits (mainwin_menu.cpp). */
-void MainMenuSetUp(HWND hwnd);
-void MainMenuShowSlow(HWND hwnd, int slow);
-void MainMenuShowDisabled(HWND hwnd, int disabled);
-
-/* Loads string id of the program's string table into buf. */
-int MainWinLoadString(UINT id, char *buf, int size);
-
-/* Opens the dialog template with the private class named by string
- * classId, at most one window of that class at a time.  With no procedure
- * (a dialog that does not exist yet) nothing is opened. */
-void OpenSingleDialog(UINT classId, UINT templateId, DLGPROC proc);
 
 #endif

@@ -1,6 +1,6 @@
 /* The main window's system menu: the set-up edits and the two toggle pairs
  * (Slow/Fast Double Click, Disable/Enable Pivara). */
-#include "shell/mainwin.h"
+#include "main/mainwin_menu.h"
 #include "shell/dialogs.h"
 #include "pivara/syscmd.h"
 #include "resources/resource.h"
@@ -8,7 +8,7 @@
 static void MainMenuAppend(HMENU menu, UINT id, UINT textId)
 {
     char text[PV_NAME_LEN];
-    MainWinLoadString(textId, text, sizeof text);
+    LoadStringById(textId, text, sizeof text);
     AppendMenuA(menu, MF_STRING, id, text);
 }
 
@@ -21,12 +21,12 @@ void MainMenuSetUp(HWND hwnd)
         return;
     RemoveMenu(menu, SC_MINIMIZE, MF_BYCOMMAND);
     RemoveMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
-    MainWinLoadString(IDS_MENU_PANEL, text, sizeof text);
+    LoadStringById(IDS_MENU_PANEL, text, sizeof text);
     ModifyMenuA(menu, SC_RESTORE, MF_BYCOMMAND | MF_STRING, SC_RESTORE, text);
     /* Windows NT 3.x keeps its Move item. */
     if (IsWindowsNT4OrLater() || IsWindows95Family())
         RemoveMenu(menu, SC_MOVE, MF_BYCOMMAND);
-    MainWinLoadString(IDS_MENU_EXIT, text, sizeof text);
+    LoadStringById(IDS_MENU_EXIT, text, sizeof text);
     ModifyMenuA(menu, SC_CLOSE, MF_BYCOMMAND | MF_STRING, SC_CLOSE, text);
     RemoveMenu(menu, SC_SIZE, MF_BYCOMMAND);
 
@@ -49,7 +49,7 @@ void MainMenuShowSlow(HWND hwnd, int slow)
     RemoveMenu(menu, IDM_SLOW, MF_BYCOMMAND);
     RemoveMenu(menu, IDM_FAST, MF_BYCOMMAND);
     /* In slow mode the item offers the way back to fast clicks. */
-    MainWinLoadString(slow ? IDS_MENU_FAST : IDS_MENU_SLOW, text, sizeof text);
+    LoadStringById(slow ? IDS_MENU_FAST : IDS_MENU_SLOW, text, sizeof text);
     InsertMenuA(menu, IDM_HIDE, MF_BYCOMMAND | MF_STRING, slow ? IDM_FAST : IDM_SLOW, text);
 }
 
