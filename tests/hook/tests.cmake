@@ -16,6 +16,7 @@ if(NOT PIVARA_WIN32)
   if(PIVARA_FUZZ)
     add_executable(hook_fuzz
       ${CMAKE_CURRENT_LIST_DIR}/fake_os.cpp
+      ${CMAKE_CURRENT_LIST_DIR}/step_threads.cpp
       ${CMAKE_CURRENT_LIST_DIR}/hook_fuzz.cpp)
     target_compile_options(hook_fuzz PRIVATE -fsanitize=fuzzer)
     target_link_options(hook_fuzz PRIVATE -fsanitize=fuzzer)
