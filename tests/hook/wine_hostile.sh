@@ -69,7 +69,7 @@ pv_check "random bytes: no command ran" hk_never 2 test -e "$stored"
 # Pivara ended hard and started again: the Notepad that was open during the
 # damage gets its middle-button double click back with the first click, with
 # no click of the user's in between to end what the bytes left pending.
-pv_run taskkill /f /im PIVARA.EXE >/dev/null
+pv_run taskkill /f /pid "$(app_ctl pid)" >/dev/null
 pv_wait_rc "$APP_PID" 15
 pv_check "ended hard: Pivara is gone" test "$PV_RC" != timeout
 app_start
