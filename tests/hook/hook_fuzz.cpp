@@ -437,13 +437,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (ms < 1 || ms > 100)
             Fail("a worker's pause outside 1 to 100 ms", w);
 
-    // The writes stop and the main program starts anew: the record is sane,
-    // with the middle button set to a double click.  The threads the history
+    // The writes stop and the main program starts anew, seconds later: the
+    // record is sane, names the new program as the hook's owner, and has the
+    // middle button set to a double click.  The threads the history
     // left have ended or wait for a job, and may still wait when the click
     // comes.  The middle click gives this same process one double click:
     // press, release, the press as a double click, release.
+    uint32_t owner = s.HookOwnerId + 1;
     s = HookStateInitial;
     s.Button3Mode = ACT_DOUBLE_CLICK;
+    s.HookOwnerId = owner;
+    g_os.tick += 10000;
     if (g_choose.next() & 1 && !w.threads->finish())
         Fail("a worker thread never ends", w);
     w.pairs = true;
