@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A hostile program maps PIVHOOK.DLL and writes into its shared section while
 # clicks and chords go to Notepad: first random bytes over the whole section,
-# then, with Pivara ended hard and started again, a middle click in the same
-# Notepad; then its own command in the gestures' buffers.  Notepad and Pivara keep
-# running; the planted command never runs, while the command the user stored
-# does; and Pivara's next load puts a sane record back.
+# after which Pivara is ended hard and started again and a middle click in
+# the same Notepad still selects the word; then its own command in the
+# gestures' buffers.  Notepad and Pivara keep running; the planted command
+# never runs, while the command the user stored does; and Pivara's next load
+# puts a sane record back.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/hook/wine_hook_lib.sh"
@@ -79,7 +80,8 @@ hk_note focus
 xdotool mousemove "$cx" "$cy" click 2
 pv_check "after the restart: a middle click in the same Notepad selects the word" \
     pv_wait 10 hk_sel_starts_at 12
-pv_log "restarted: selection $(hk_note getsel); $(hostile read | head -n 1)"
+hk_sel_starts_at 12 ||
+    pv_log "restarted: selection $(hk_note getsel); $(hostile read | head -n 1)"
 
 # A planted command: Middle then Right runs the stored one; the middle
 # button, which the user did not give a command, runs none.
