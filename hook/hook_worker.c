@@ -68,6 +68,9 @@ void HookStartOverOnNewOwner(HookProcess *p)
 
 void HookPrepareWorker(HookProcess *p)
 {
+    /* Seen to first, so that the thread made ready now belongs to the owner
+     * the click that follows finds. */
+    HookStartOverOnNewOwner(p);
     if (TakeReadyRole(p) && !HookOsStartWorker(p, HOOK_PARK))
         p->ReadyWorker = READY_NONE;
 }
