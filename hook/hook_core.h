@@ -78,9 +78,8 @@ void RunClickWorker(HookProcess *p, int w, int threaded);
 int HookSlotFree(HookProcess *p, int w);
 /* Where the record names another hook owner than the one this process's
  * worker state belongs to (a new start of the main program, or another
- * process's writes), that state starts over from idle: slots free, no
- * thread counted as ready, no offer or job.  Threads still running end on
- * their own. */
+ * process's writes), that state starts over from idle: its slots are free.
+ * Workers still running end on their own; a ready thread keeps its offer. */
 void HookStartOverOnNewOwner(HookProcess *p);
 /* Gets a thread ready for a click that may follow (a middle press with a
  * double click assigned), unless one is ready or on its way. */

@@ -23,7 +23,9 @@
  * shared record meanwhile: a slot left busy with no worker behind it frees
  * itself (HookSlotFree), a ready thread whose offer was taken waits one more
  * wait for the job and then ends, a job word holding no job is dropped, and
- * a new hook owner in the record starts the process's state over. */
+ * a new hook owner in the record frees the process's slots.  The hand-off
+ * words are left to the ready thread: taken from it, they would send every
+ * click to a new thread while it waits on. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
@@ -61,9 +63,6 @@ void HookStartOverOnNewOwner(HookProcess *p)
     p->SeenOwner = owner;
     for (w = 0; w < HOOK_WORKERS; w++)
         p->WorkerSlot[w] = 0;
-    p->ReadyOffer = READY_NONE;
-    p->ReadyJob = READY_NONE;
-    p->ReadyWorker = READY_NONE;
 }
 
 void HookPrepareWorker(HookProcess *p)

@@ -300,11 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThreadThatCannotWaitEndsAndTheClickGetsAThreadOfItsOwn", kDbl, 0, kWake,
              {"M+", "ready thread", "M-", "job thread"},
              "LD/pd worker0 " + kRest, 0, 1},
-        // The process starts over: the click gets a thread of its own, and the
-        // old ready thread, its offer gone, ends after one more wait.
-        Case{"NewOwnerStartsOverAndTheOldReadyThreadEnds", kDbl, 0, kNothing,
-             {"M+", "ready thread", "new owner", "M-", "timeout", "timeout", "job thread"},
-             "LD/pd worker0 " + kRest, 3, 1},
+        // The process starts over, and the ready thread still gets the click.
+        Case{"NewOwnerLeavesTheReadyThreadItsClick", kDbl, 0, kNothing,
+             {"M+", "ready thread", "new owner", "M-", "woken", "timeout"},
+             "LD/pd wake " + kRest, 2, 1},
         Case{"PressWithNoDoubleClickAssignedPreparesNothing", ACT_COPY, 0, kNothing,
              {"M+"}, "", 0, 0}),
     [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });

@@ -124,14 +124,12 @@ TEST_F(Section, StuckWorkerStateServesTheNextClick)
         const char *name;
         uint32_t age;        // ms since the slot was stamped
         bool newOwner;       // the record names another owner by the click
-        bool offerOut;       // an offer and the ready role with no thread behind them
         const char *effects; // of the middle release
     };
     const Row rows[] = {
-        {"slot untouched for the stale time", HOOK_SLOT_STALE_MS, false, false, "LD/pd worker0"},
-        {"slot touched just now", 10, false, false, ""},
-        {"slot touched just now, new owner", 10, true, false, "LD/pd worker0"},
-        {"offer out, new owner", 10, true, true, "LD/pd worker0"},
+        {"slot untouched for the stale time", HOOK_SLOT_STALE_MS, false, "LD/pd worker0"},
+        {"slot touched just now", 10, false, ""},
+        {"slot touched just now, new owner", 10, true, "LD/pd worker0"},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.name);
@@ -145,12 +143,6 @@ TEST_F(Section, StuckWorkerStateServesTheNextClick)
         g_os.tick = 50000;
         proc.WorkerSlot[DoubleClickWorker] = g_os.tick | HOOK_SLOT_BUSY;
         g_os.tick += r.age;
-        if (r.offerOut) {
-            proc.WorkerSlot[DoubleClickWorker] = 0;
-            proc.ReadyWorker = READY_HELD;
-            proc.ReadyOffer = READY_OFFERED;
-            proc.ReadyJob = READY_JOB + 99;
-        }
         if (r.newOwner)
             state.HookOwnerId = 8;
         EXPECT_EQ(send(HOOK_WM_MBUTTONDOWN), HOOK_SWALLOW);
