@@ -73,6 +73,14 @@ void StartClickWorker(HookProcess *p, int kind);
  * 1 on its own thread (it then frees its slot at the end), 0 when it runs
  * inline in the hook call. */
 void RunClickWorker(HookProcess *p, int w, int threaded);
+/* Whether worker w's slot is free; a slot its worker has not touched for
+ * HOOK_SLOT_STALE_MS is freed here. */
+int HookSlotFree(HookProcess *p, int w);
+/* Where the record names another hook owner than the one this process's
+ * worker state belongs to (a new start of the main program, or another
+ * process's writes), that state starts over from idle: its slots are free.
+ * Workers still running end on their own; a ready thread keeps its offer. */
+void HookStartOverOnNewOwner(HookProcess *p);
 /* Gets a thread ready for a click that may follow (a middle press with a
  * double click assigned), unless one is ready or on its way. */
 void HookPrepareWorker(HookProcess *p);

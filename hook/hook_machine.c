@@ -58,19 +58,21 @@ static int HookIsAction(uint32_t a)
            a == ACT_COPY || a == ACT_UNDO || a == ACT_TASK_LIST;
 }
 
-/* One double click of the primary button at a time in a process. */
-static int HookSlotsFree(const HookProcess *p)
+/* One double click of the primary button at a time in a process; asked
+ * only where a gesture would start one. */
+static int HookSlotsFree(HookProcess *p)
 {
-    return p->WorkerSlot[DoubleClickWorker] == 0 &&
-           p->WorkerSlot[SwappedDoubleClickWorker] == 0 &&
-           p->WorkerSlot[CompleteDoubleClickWorker] == 0 &&
-           p->WorkerSlot[SwappedCompleteDoubleClickWorker] == 0;
+    HookStartOverOnNewOwner(p);
+    return HookSlotFree(p, DoubleClickWorker) && HookSlotFree(p, SwappedDoubleClickWorker) &&
+           HookSlotFree(p, CompleteDoubleClickWorker) &&
+           HookSlotFree(p, SwappedCompleteDoubleClickWorker);
 }
 
-static int HookChordSlotsFree(const HookProcess *p)
+static int HookChordSlotsFree(HookProcess *p)
 {
-    return p->WorkerSlot[ChordDoubleClickWorker] == 0 &&
-           p->WorkerSlot[SwappedChordDoubleClickWorker] == 0;
+    HookStartOverOnNewOwner(p);
+    return HookSlotFree(p, ChordDoubleClickWorker) &&
+           HookSlotFree(p, SwappedChordDoubleClickWorker);
 }
 
 /* A release of one button: the release table, or swallowed under a drag lock. */

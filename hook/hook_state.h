@@ -154,11 +154,16 @@ typedef struct HookProcess {
     uint64_t WorkerMark[HOOK_WORKERS];   /* when each worker's last event went */
     volatile int32_t ReadyOffer;         /* READY_NONE or READY_OFFERED, taken by exchange */
     volatile int32_t ReadyJob;           /* READY_NONE or READY_JOB + w */
+    uint32_t SeenOwner;                  /* the record's HookOwnerId this state belongs to */
 } HookProcess;
 
-/* Marker a slot holds from before its worker's thread is created until the
- * worker ends. */
+/* A busy slot holds the tick count when its worker last showed life (its
+ * start or an event), with this bit set so that it is never 0. */
 #define HOOK_SLOT_BUSY ((uintptr_t)1)
+
+/* A slot busy this long with no sign of life from its worker is held by
+ * none (a worker runs a few hundred ms at the most): it is free again. */
+#define HOOK_SLOT_STALE_MS 2000u
 
 #ifdef __cplusplus
 }

@@ -17,7 +17,15 @@
  *   back the same way; getting READY_NONE, it knows a click has taken it
  *   and waits on for the job that click is handing over.
  * - ReadyJob: written by the hook call that took the offer, cleared by the
- *   thread when it takes the job. */
+ *   thread when it takes the job.
+ *
+ * Nothing of this may stay stuck, whatever another process wrote into the
+ * shared record meanwhile: a slot left busy with no worker behind it frees
+ * itself (HookSlotFree), a ready thread whose offer was taken waits one more
+ * wait for the job and then ends, a job word holding no job is dropped, and
+ * a new hook owner in the record frees the process's slots.  The hand-off
+ * words are left to the ready thread: taken from it, they would send every
+ * click to a new thread while it waits on. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
@@ -29,8 +37,39 @@ static int TakeReadyRole(HookProcess *p)
            HookOsExchange(&p->ReadyWorker, READY_HELD) == READY_NONE;
 }
 
+/* A busy slot's value now: the tick count, never 0. */
+static uintptr_t WorkerStamp(void)
+{
+    return (uintptr_t)HookOsTickCount() | HOOK_SLOT_BUSY;
+}
+
+int HookSlotFree(HookProcess *p, int w)
+{
+    uintptr_t v = p->WorkerSlot[w];
+    if (v == 0)
+        return 1;
+    if ((uint32_t)WorkerStamp() - (uint32_t)v < HOOK_SLOT_STALE_MS)
+        return 0;
+    p->WorkerSlot[w] = 0;
+    return 1;
+}
+
+void HookStartOverOnNewOwner(HookProcess *p)
+{
+    uint32_t owner = p->State->HookOwnerId;
+    int w;
+    if (owner == p->SeenOwner)
+        return;
+    p->SeenOwner = owner;
+    for (w = 0; w < HOOK_WORKERS; w++)
+        p->WorkerSlot[w] = 0;
+}
+
 void HookPrepareWorker(HookProcess *p)
 {
+    /* Seen to first, so that the thread made ready now belongs to the owner
+     * the click that follows finds. */
+    HookStartOverOnNewOwner(p);
     if (TakeReadyRole(p) && !HookOsStartWorker(p, HOOK_PARK))
         p->ReadyWorker = READY_NONE;
 }
@@ -43,6 +82,15 @@ static void WorkerEvent(uint64_t *mark, unsigned flags, uintptr_t tag)
 {
     HookOsMouseEvent(flags, tag);
     *mark = HookOsMark();
+}
+
+/* An event of a worker on its own thread, which shows in its slot that it
+ * still runs (a worker run inline keeps its slot 0). */
+static void WorkerLiveEvent(HookProcess *p, int w, uint64_t *mark, unsigned flags, uintptr_t tag)
+{
+    WorkerEvent(mark, flags, tag);
+    if (p->WorkerSlot[w] != 0)
+        p->WorkerSlot[w] = WorkerStamp();
 }
 
 /* The events of worker w before its first pause, sent in the hook call
@@ -76,7 +124,7 @@ void StartClickWorker(HookProcess *p, int kind)
     int w = kind + (HookOsSwapped() ? 1 : 0);
     /* Busy before the thread runs it, so a worker that ends at once cannot
      * find its slot still empty and leave it marked for ever. */
-    p->WorkerSlot[w] = HOOK_SLOT_BUSY;
+    p->WorkerSlot[w] = WorkerStamp();
     WorkerOpen(p, w);
     if (p->ReadyOffer == READY_OFFERED &&
         HookOsExchange(&p->ReadyOffer, READY_NONE) == READY_OFFERED) {
@@ -91,22 +139,32 @@ void StartClickWorker(HookProcess *p, int kind)
 }
 
 /* The ready thread offers itself and waits: the job it is handed, or -1
- * when a wait has passed with none and it has taken its offer back. */
+ * when a wait has passed with none and it has taken its offer back, or a
+ * click took the offer and a whole wait more brought no job. */
 static int WorkerWait(HookProcess *p)
 {
+    int taken = 0;
+    /* A job no thread took (its click was too slow to hand it over) is
+     * dropped: no offer is out, so none is on its way now. */
+    p->ReadyJob = READY_NONE;
     HookOsExchange(&p->ReadyOffer, READY_OFFERED);
     for (;;) {
         int woken = HookOsWaitWorker(HOOK_LINGER_MS);
         int32_t job = p->ReadyJob;
-        if (job >= READY_JOB && job < READY_JOB + HOOK_WORKERS) {
+        if (job != READY_NONE) {
             p->ReadyJob = READY_NONE;
-            return job - READY_JOB;
+            if (job >= READY_JOB && job < READY_JOB + HOOK_WORKERS)
+                return job - READY_JOB;
         }
         /* A wake with no job is one left over from a job taken at the end
          * of a wait.  A wait in vain ends the thread, unless a click took
-         * the offer first: then its job is on its way, and a wake with it. */
-        if (!woken && HookOsExchange(&p->ReadyOffer, READY_NONE) == READY_OFFERED)
+         * the offer first: then its job is on its way, and a wake with it,
+         * for one more wait at the most. */
+        if (woken)
+            continue;
+        if (taken || HookOsExchange(&p->ReadyOffer, READY_NONE) == READY_OFFERED)
             return -1;
+        taken = 1;
     }
 }
 
@@ -131,24 +189,29 @@ void HookWorkerMain(HookProcess *p, int w)
  * the press goes anyway, and the hook swallows it. */
 static int WorkerPressDue(HookState *s)
 {
-    if (s->DoubleClickStage != DBL_DONE)
+    uint32_t stage = s->DoubleClickStage;
+    if (stage != DBL_DONE && stage <= DBL_SURPLUS_UP)
         return 1;
+    /* Done, or a stage no rule knows (another process wrote it): the job
+     * ends here, after a whole click. */
     s->DoubleClickStage = DBL_IDLE;
     return 0;
 }
 
 /* One more click of the primary button after a pause; chord sets the
  * primary's state before each event, as the user's releases may reset it. */
-static void WorkerClick(HookState *s, uint64_t *mark, unsigned down, unsigned up, int chord)
+static void WorkerClick(HookProcess *p, int w, uint64_t *mark, unsigned down, unsigned up,
+                        int chord)
 {
+    HookState *s = p->State;
     HookOsPause(*mark, HookClickDelay(s));
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
-    WorkerEvent(mark, down, TAG_PRIMARY_DOWN);
+    WorkerLiveEvent(p, w, mark, down, TAG_PRIMARY_DOWN);
     HookOsPause(*mark, HookClickDelay(s));
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
-    WorkerEvent(mark, up, TAG_PRIMARY_UP);
+    WorkerLiveEvent(p, w, mark, up, TAG_PRIMARY_UP);
 }
 
 /* The rest of worker w after the events WorkerOpen sent.  The system may
@@ -168,16 +231,16 @@ void RunClickWorker(HookProcess *p, int w, int threaded)
         /* Press (sent), release, press, release; the second press is
          * surplus when the first arrived as a double click already. */
         HookOsPause(mark, HookClickDelay(s));
-        WorkerEvent(&mark, up, TAG_PRIMARY_UP);
+        WorkerLiveEvent(p, w, &mark, up, TAG_PRIMARY_UP);
         if (WorkerPressDue(s))
-            WorkerClick(s, &mark, down, up, 0);
+            WorkerClick(p, w, &mark, down, up, 0);
     } else {
         /* The click the user's press started is ended (sent); add one that
          * should arrive as its double click, and a second for a system that
          * did not pair the first. */
-        WorkerClick(s, &mark, down, up, 1);
+        WorkerClick(p, w, &mark, down, up, 1);
         if (WorkerPressDue(s))
-            WorkerClick(s, &mark, down, up, 1);
+            WorkerClick(p, w, &mark, down, up, 1);
     }
     if (threaded)
         p->WorkerSlot[w] = 0;

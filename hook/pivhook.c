@@ -10,7 +10,7 @@
 static HookState HookShared __attribute__((section(".pvdata"), shared)) = HOOK_STATE_INITIAL;
 
 HINSTANCE ProcessInstance;
-HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE };
+HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE, 0 };
 /* The hook this process installed, or 0.  The shared record names it for the
  * other processes, but any of them can write that record: this process
  * removes its hook by its own copy of the handle. */
@@ -156,7 +156,7 @@ int __cdecl UnhookMouseHook(void)
     if (HookShared.HookHandle == 0)
         return 0;
     for (w = 0; w < HOOK_WORKERS; w++)
-        if (HookThisProcess.WorkerSlot[w] != 0)
+        if (!HookSlotFree(&HookThisProcess, w))
             return 0;
     return RemoveMouseHook();
 }

@@ -6,6 +6,7 @@
  *   close            posts WM_CLOSE (1, 0)
  *   endsession       posts WM_ENDSESSION (FALSE, 0): a log-off that was cancelled
  *   state            prints "iconic=N visible=N"
+ *   pid              prints the system's number of its process (for taskkill)
  *   restore          ShowWindow(SW_RESTORE), as a task bar would
  *   rect             prints the window's screen rectangle "left top right bottom"
  *   count            prints how many top-level windows have the class
@@ -193,6 +194,12 @@ int main(int argc, char **argv)
         return PostMessageA(app, WM_ENDSESSION, FALSE, 0) ? 0 : 2;
     if (!strcmp(cmd, "state")) {
         printf("iconic=%d visible=%d\n", IsIconic(app) ? 1 : 0, IsWindowVisible(app) ? 1 : 0);
+        return 0;
+    }
+    if (!strcmp(cmd, "pid")) {
+        DWORD pid = 0;
+        GetWindowThreadProcessId(app, &pid);
+        printf("%lu\n", (unsigned long)pid);
         return 0;
     }
     if (!strcmp(cmd, "restore")) {

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "fake_os.h"
+#include "step_threads.h"
 #include "pivara/hook_defs.h"
 
 namespace {
@@ -26,11 +27,32 @@ struct Event {     // a synthesised mouse event still on its way
     uintptr_t tag;
 };
 
+// The choices of the interleaving: the input's bytes while the history
+// reads them, then a sequence drawn from the input as a whole.
+struct Chooser {
+    const uint8_t *data = nullptr;
+    size_t size = 0;
+    size_t *at = nullptr;      // the history's read position
+    uint32_t x = 1;
+    uint32_t next()
+    {
+        if (at != nullptr && *at + 1 < size)
+            return data[++*at];
+        x ^= x << 13; x ^= x >> 17; x ^= x << 5;
+        return x >> 8;
+    }
+};
+Chooser g_choose;
+
 struct World {
     std::unique_ptr<HookState> record{new HookState(HookStateInitial)};
     HookState &state = *record;
     HookProcess proc{};
+    // Declared after what its threads use, so ended before it goes.
+    std::unique_ptr<StepThreads> threads;
     std::deque<Event> pending;
+    std::vector<unsigned> seen;        // primary messages the application got, when recorded
+    bool recording = false;
     bool held[3] = {false, false, false}; // logical primary, secondary, middle
     // The system's click pairing, for synthesised presses: a press of the
     // button pressed last arrives as a double click.  counts: a swallowed
@@ -83,6 +105,9 @@ int Send(World &w, unsigned msg, uintptr_t tag, int code = HOOK_HC_ACTION)
 {
     int r = HookDecide(&w.proc, code, msg, tag);
     Collect(w);
+    w.threads->adopt();
+    if (w.recording && r == HOOK_PASS && msg - HOOK_WM_LBUTTONDOWN <= 2u)
+        w.seen.push_back(msg);
     return r;
 }
 
@@ -121,23 +146,31 @@ void DeliverOne(World &w)
         NotePress(w, button, dbl, r);
 }
 
-void RunOneWorker(World &w)
+// One step of the n-th worker thread that can go on (waits in vain too,
+// with timeouts).
+void StepThread(World &w, uint32_t n, bool timeouts)
 {
-    int k = g_os.startedWorkers.front();
-    g_os.startedWorkers.erase(g_os.startedWorkers.begin());
-    RunClickWorker(&w.proc, k, 1);
+    int k = w.threads->runnable(timeouts);
+    if (k == 0)
+        return;
+    w.threads->step((int)(n % (unsigned)k), timeouts);
     Collect(w);
+    w.threads->adopt();
 }
 
+// Threads run and events arrive in the chooser's order until the threads
+// have ended or wait with no wake for them, and every event has arrived.
 void Drain(World &w)
 {
     for (int guard = 0; guard < 1000; guard++) {
-        if (!g_os.startedWorkers.empty())
-            RunOneWorker(w);
-        else if (!w.pending.empty())
-            DeliverOne(w);
-        else
+        bool thread = w.threads->runnable(false) > 0, event = !w.pending.empty();
+        if (!thread && !event)
             return;
+        uint32_t c = g_choose.next();
+        if (thread && (!event || c & 1))
+            StepThread(w, c >> 1, false);
+        else
+            DeliverOne(w);
     }
     std::fprintf(stderr, "synthesised events never settle\n");
     std::abort();
@@ -252,6 +285,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     World w;
     w.proc.State = &w.state;
     HookState &s = w.state;
+    size_t i = 3;
+    g_choose = Chooser{data, size, &i, 1u | (uint32_t)size << 8 | data[0] | (uint32_t)data[size - 1] << 24};
+    // A hook call may have a thread step in between its own steps.
+    w.threads.reset(new StepThreads(&w.proc, [&w] {
+        uint32_t c = g_choose.next();
+        if (c % 4 == 0)
+            StepThread(w, c >> 2, c & 0x40);
+    }));
     s.Chord1Mode = kModes[data[0] % 10];
     s.Chord2Mode = kModes[(data[0] / 10) % 10];
     s.Button3Mode = kModes[data[1] % 10];
@@ -271,7 +312,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     w.counts = data[3] & 16;
     StoreSettings(s, data[3]);
 
-    for (size_t i = 4; i < size; i++) {
+    for (i = 4; i < size; i++) {
         uint8_t op = data[i] % 16;
         switch (op) {
         case 0: case 1: case 2: {           // press or release a button
@@ -281,7 +322,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         case 3: case 4: Send(w, HOOK_WM_MOUSEMOVE, 0); break;
         case 5: case 6: if (!w.pending.empty()) DeliverOne(w); break;
-        case 7: if (!g_os.startedWorkers.empty()) RunOneWorker(w); break;
+        case 7: StepThread(w, data[i] >> 4, data[i] & 0x80); break;
         case 8: g_os.keys[HOOK_VK_ESCAPE] ^= 0x8000; break;
         case 9: Send(w, HOOK_WM_LBUTTONDBLCLK, 0); break;
         case 10: {                          // a non-client button message
@@ -395,5 +436,48 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (unsigned ms : g_os.sleeps)
         if (ms < 1 || ms > 100)
             Fail("a worker's pause outside 1 to 100 ms", w);
+
+    // The writes stop and the main program starts anew, seconds later: the
+    // record is sane, names the new program as the hook's owner, and has the
+    // middle button set to a double click.  The threads the history
+    // left have ended or wait for a job, and may still wait when the click
+    // comes.  The middle click gives this same process one double click:
+    // press, release, the press as a double click, release.
+    uint32_t owner = s.HookOwnerId + 1;
+    s = HookStateInitial;
+    s.Button3Mode = ACT_DOUBLE_CLICK;
+    s.HookOwnerId = owner;
+    g_os.tick += 10000;
+    if (g_choose.next() & 1 && !w.threads->finish())
+        Fail("a worker thread never ends", w);
+    w.pairs = true;
+    w.lastPress = -1;
+    w.recording = true;
+    Physical(w, 2, true);
+    Physical(w, 2, false);
+    Drain(w);
+    w.recording = false;
+    const std::vector<unsigned> one = {HOOK_WM_LBUTTONDOWN, HOOK_WM_LBUTTONUP,
+                                       HOOK_WM_LBUTTONDBLCLK, HOOK_WM_LBUTTONUP};
+    if (w.seen != one) {
+        std::fprintf(stderr, "the application got:");
+        for (unsigned m : w.seen)
+            std::fprintf(stderr, " %04x", m);
+        std::fprintf(stderr, "\nslots %u %u %u %u %u %u ready %d offer %d job %d\n",
+                     (unsigned)w.proc.WorkerSlot[0], (unsigned)w.proc.WorkerSlot[1],
+                     (unsigned)w.proc.WorkerSlot[2], (unsigned)w.proc.WorkerSlot[3],
+                     (unsigned)w.proc.WorkerSlot[4], (unsigned)w.proc.WorkerSlot[5],
+                     w.proc.ReadyWorker, w.proc.ReadyOffer, w.proc.ReadyJob);
+        Fail("after the record is sane again, a middle click gives no double click", w);
+    }
+    // Once every thread has ended, no slot or hand-off word is left set.
+    if (!w.threads->finish())
+        Fail("a worker thread never ends", w);
+    for (uintptr_t slot : w.proc.WorkerSlot)
+        if (slot != 0)
+            Fail("a slot stays busy with every thread ended", w);
+    if (w.proc.ReadyWorker != READY_NONE || w.proc.ReadyOffer != READY_NONE ||
+        w.proc.ReadyJob != READY_NONE)
+        Fail("the ready hand-off stays set with every thread ended", w);
     return 0;
 }

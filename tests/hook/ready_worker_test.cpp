@@ -29,6 +29,7 @@ namespace {
 //   "hook"                  the oldest hook call stopped at a point goes on
 //   "thread"                the oldest worker thread stopped at a point goes on
 //   "woken", "timeout"      the wait under way ends so, and its thread goes on
+//   "new owner"             the record names another hook owner
 // A thread goes on until it waits or ends, or with " until POINT" until it
 // is about to do POINT: "role" (take the ready role), "offer" (the ready
 // thread offers itself), "claim" (a hook call takes the offer), "retract"
@@ -182,7 +183,8 @@ protected:
             s = line.substr(0, u);
             until = line.substr(u + 7);
         }
-        if (s == "M+") send(HOOK_WM_MBUTTONDOWN, until);
+        if (s == "new owner") state.HookOwnerId++;   // Pivara started anew
+        else if (s == "M+") send(HOOK_WM_MBUTTONDOWN, until);
         else if (s == "M-") send(HOOK_WM_MBUTTONUP, until);
         else if (s == "L+") send(HOOK_WM_LBUTTONDOWN, until);
         else if (s == "R+") send(HOOK_WM_RBUTTONDOWN, until);
@@ -298,6 +300,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ThreadThatCannotWaitEndsAndTheClickGetsAThreadOfItsOwn", kDbl, 0, kWake,
              {"M+", "ready thread", "M-", "job thread"},
              "LD/pd worker0 " + kRest, 0, 1},
+        // The process starts over, and the ready thread still gets the click.
+        Case{"NewOwnerLeavesTheReadyThreadItsClick", kDbl, 0, kNothing,
+             {"M+", "ready thread", "new owner", "M-", "woken", "timeout"},
+             "LD/pd wake " + kRest, 2, 1},
         Case{"PressWithNoDoubleClickAssignedPreparesNothing", ACT_COPY, 0, kNothing,
              {"M+"}, "", 0, 0}),
     [](const ::testing::TestParamInfo<Case> &i) { return std::string(i.param.name); });

@@ -114,6 +114,59 @@ TEST_F(Section, WorkerPausesStayWithinTheClickDelay)
     }
 }
 
+// What a process keeps for itself, as a worker lost while the record held
+// rubbish may have left it: the next middle click still gets its double
+// click, where the slot has had no sign of life for the stale time or the
+// record names a new hook owner.  A slot touched just now stays busy.
+TEST_F(Section, StuckWorkerStateServesTheNextClick)
+{
+    struct Row {
+        const char *name;
+        uint32_t age;        // ms since the slot was stamped
+        bool newOwner;       // the record names another owner by the click
+        const char *effects; // of the middle release
+    };
+    const Row rows[] = {
+        {"slot untouched for the stale time", HOOK_SLOT_STALE_MS, false, "LD/pd worker0"},
+        {"slot touched just now", 10, false, ""},
+        {"slot touched just now, new owner", 10, true, "LD/pd worker0"},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        SetUp();
+        state = HookStateInitial;
+        state.Button3Mode = ACT_DOUBLE_CLICK;
+        state.HookOwnerId = 7;
+        proc = HookProcess{};
+        proc.State = &state;
+        proc.SeenOwner = 7;
+        g_os.tick = 50000;
+        proc.WorkerSlot[DoubleClickWorker] = g_os.tick | HOOK_SLOT_BUSY;
+        g_os.tick += r.age;
+        if (r.newOwner)
+            state.HookOwnerId = 8;
+        EXPECT_EQ(send(HOOK_WM_MBUTTONDOWN), HOOK_SWALLOW);
+        EXPECT_EQ(send(HOOK_WM_MBUTTONUP), HOOK_SWALLOW);
+        EXPECT_EQ(g_os.take(), r.effects);
+    }
+}
+
+// A worker that finds a double-click stage no rule knows ends its job after
+// the whole click it has sent, and frees its slot.
+TEST_F(Section, WorkerEndsOnAStageItDoesNotKnow)
+{
+    state.Button3Mode = ACT_DOUBLE_CLICK;
+    send(HOOK_WM_MBUTTONDOWN);
+    send(HOOK_WM_MBUTTONUP);
+    ASSERT_EQ(g_os.startedWorkers.size(), 1u);
+    EXPECT_EQ(g_os.take(), "LD/pd worker0");
+    g_os.onSleep = [&] { state.DoubleClickStage = 0x5EED; };
+    RunClickWorker(&proc, g_os.startedWorkers[0], 1);
+    EXPECT_EQ(g_os.take(), "LU/pu");
+    EXPECT_EQ(state.DoubleClickStage, (uint32_t)DBL_IDLE);
+    EXPECT_EQ(proc.WorkerSlot[DoubleClickWorker], 0u);
+}
+
 // Another process's command in the shared texts, none of them terminated:
 // a command gesture runs what its user stored, read past no buffer; one the
 // user did not give a command runs nothing.

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # A hostile program maps PIVHOOK.DLL and writes into its shared section while
 # clicks and chords go to Notepad: first random bytes over the whole section,
-# then its own command in the gestures' buffers.  Notepad and Pivara keep
-# running; the planted command never runs, while the command the user stored
-# does; and Pivara's next load puts a sane record back.
+# after which Pivara is ended hard and started again and a middle click in
+# the same Notepad still selects the word; then its own command in the
+# gestures' buffers.  Notepad and Pivara keep running; the planted command
+# never runs, while the command the user stored does; and Pivara's next load
+# puts a sane record back.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/hook/wine_hook_lib.sh"
@@ -64,6 +66,22 @@ wait "$scribbler"
 pv_log "$(cat "$PIVARA_RUN/$PV_TEST-scribble.txt"), $HOSTILE_GESTURES gestures meanwhile"
 pv_check "random bytes: Notepad and Pivara keep running" both_run
 pv_check "random bytes: no command ran" hk_never 2 test -e "$stored"
+
+# Pivara ended hard and started again: the Notepad that was open during the
+# damage gets its middle-button double click back with the first click, with
+# no click of the user's in between to end what the bytes left pending.
+pv_run taskkill /f /pid "$(app_ctl pid)" >/dev/null
+pv_wait_rc "$APP_PID" 15
+pv_check "ended hard: Pivara is gone" test "$PV_RC" != timeout
+app_start
+pv_check "started again: Pivara runs" app_ctl wait-window 5
+hk_note setsel 0 0
+hk_note focus
+xdotool mousemove "$cx" "$cy" click 2
+pv_check "after the restart: a middle click in the same Notepad selects the word" \
+    pv_wait 10 hk_sel_starts_at 12
+hk_sel_starts_at 12 ||
+    pv_log "restarted: selection $(hk_note getsel); $(hostile read | head -n 1)"
 
 # A planted command: Middle then Right runs the stored one; the middle
 # button, which the user did not give a command, runs none.
