@@ -69,7 +69,7 @@ ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@" >/dev/null; }
 inst_start
 ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
 pv_check "the group's name asked" ctl answer group "$group" - 1 30
-pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" 20
+pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" 60
 ctl answer startup StartUp - 1 10
 inst_complete_ends "Explorer Test"
 ctl close "$group" 10

@@ -42,9 +42,6 @@ foreach(scenario middle_click chords drag_lock commands slow_unhook swapped doub
                  stale_hook keep_hook hostile)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
-# Two rounds of writes, a hard end and two starts of Pivara: under 32-bit
-# Wine in emulation this takes close to the usual limit.
-set_tests_properties(hook.wine.hostile PROPERTIES TIMEOUT 300)
 
 # The built DLL's exports, imports and shared section, and the main
 # program's imports from it (no Wine needed).

@@ -19,6 +19,10 @@
 //   pvinfotest place TITLE          print "x y w h" of that dialog
 //   pvinfotest app                  exit code 0 when the "PivaraApp" window exists
 //   pvinfotest syscmd CODE          post WM_SYSCOMMAND CODE to "PivaraApp"
+//   pvinfotest syscmd CODE splash   the same, then wait up to 20 s for a splash
+//                                   window; exit code 3 when none came.  Waited
+//                                   for here, not by a later program, as the
+//                                   splash may be gone before one has started
 //   pvinfotest close-app            post WM_CLOSE to "PivaraApp"
 // Exit code 2 when the window looked for is not there.
 #include <windows.h>
@@ -192,12 +196,19 @@ int main(int argc, char **argv)
                (long)(r.bottom - r.top));
         return 0;
     }
-    if (strcmp(cmd, "syscmd") == 0 && argc == 3) {
+    if (strcmp(cmd, "syscmd") == 0 && (argc == 3 || (argc == 4 && strcmp(argv[3], "splash") == 0))) {
         HWND app = FindWindowA(PIVARA_APP_CLASS, NULL);
         if (!app)
             return 2;
         PostMessageA(app, WM_SYSCOMMAND, (WPARAM)atoi(argv[2]), 0);
-        return 0;
+        if (argc == 3)
+            return 0;
+        for (int i = 0; i < 2000; i++) {
+            if (FindSplash())
+                return 0;
+            Sleep(10);
+        }
+        return 3;
     }
     if (strcmp(cmd, "close-app") == 0) {
         HWND app = FindWindowA(PIVARA_APP_CLASS, NULL);

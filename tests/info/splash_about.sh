@@ -44,10 +44,13 @@ fi
 store_options 0
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
-if pv_check "splash appears at start without QuietLaunch" pv_wait 30 splash_open; then
+# The splash is read by the call that finds it: it lives three seconds, and a
+# second program may take longer than that to start on a busy machine.
+splash_read() { SPLASH_TEXTS=$(pv_run $T splash 104 1224); }
+SPLASH_TEXTS=
+if pv_check "splash appears at start without QuietLaunch" pv_wait 30 splash_read; then
     seen=$SECONDS
-    out=$(pv_run $T splash 104 1224)
-    pv_eq "splash shows the product and version" $'104=Pivara\n1224=Version 1.9.1c' "$out"
+    pv_eq "splash shows the product and version" $'104=Pivara\n1224=Version 1.9.1c' "$SPLASH_TEXTS"
     pv_shot splash
     pv_check "splash closes by itself" pv_wait 20 splash_gone
     took=$((SECONDS - seen))
@@ -58,8 +61,7 @@ fi
 
 # Two splash windows stacked: each closes by its own timer.
 pv_run $T syscmd 110 >/dev/null
-pv_run $T syscmd 110 >/dev/null
-if pv_check "splash opens again on IDM_SPLASH" pv_wait 20 splash_open; then
+if pv_check "splash opens again on IDM_SPLASH" pv_run $T syscmd 110 splash; then
     pv_check "stacked splash windows both close by themselves" pv_wait 30 splash_gone
 fi
 

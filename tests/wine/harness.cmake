@@ -21,7 +21,7 @@ function(pivara_wine_test name script)
   add_test(NAME ${name} COMMAND bash ${script})
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine
-    TIMEOUT 300
+    TIMEOUT 600
     ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
 endfunction()
 
