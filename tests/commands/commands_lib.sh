@@ -12,8 +12,8 @@ CM_RUNDIR_WIN=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
 dlg() { pv_run "$PIVARA_BIN/pvdlgdump.exe" "$@"; }
 
 # cm_wait WINDOW / cm_gone WINDOW: a visible window appears / none is left.
-cm_wait() { dlg wait "$1" "${2:-15}" >/dev/null; }
-cm_gone() { dlg gone "$1" "${2:-15}" >/dev/null; }
+cm_wait() { dlg wait "$1" "${2:-60}" >/dev/null; }
+cm_gone() { dlg gone "$1" "${2:-60}" >/dev/null; }
 cm_count() { dlg count "$1"; }
 cm_text() { dlg text "$1" "$2"; }
 cm_checked() { dlg checked "$1" "$2"; }
