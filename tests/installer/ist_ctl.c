@@ -9,8 +9,10 @@
  *   escape KIND [SECS]      presses Esc in the dialog, as soon as it shows
  *                           when SECS is given
  *   enter KIND [SECS]       presses Enter in the dialog, likewise
- *   gauge                   prints the copy gauge's "range pos width height
- *                           backcolour barcolour" and its client size "w h"
+ *   gauge [SECS]            prints the copy gauge's "range pos width height
+ *                           backcolour barcolour" and its client size "w h";
+ *                           with SECS, first waits for the copy dialog, so
+ *                           that the gauge is read as soon as it shows
  *   focus KIND              prints the id of the control with the focus
  *   front KIND              exit 0 when the dialog is the foreground window
  *   rect KIND [ID]          prints the dialog's (or a control's) screen
@@ -274,8 +276,11 @@ int main(int argc, char **argv)
         printf("%d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         return 0;
     }
-    if (!strcmp(cmd, "gauge"))
+    if (!strcmp(cmd, "gauge")) {
+        if (argc > 2)
+            Wait("copy", atoi(argv[2]), 1);
         kind = "copy";
+    }
     if ((!strcmp(cmd, "escape") || !strcmp(cmd, "enter")) && argc > 3)
         Wait(kind, atoi(argv[3]), 1);
     if (!strcmp(cmd, "controls")) {

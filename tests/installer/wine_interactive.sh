@@ -46,9 +46,11 @@ pv_eq "destination: centred across" $(( (sw - (r - l)) / 2 )) "$l"
 pv_eq "destination: one third down" $(( (sh - (b - t)) / 3 )) "$t"
 ist click dest 1 >/dev/null
 
-# The first copy starts 1.5 s after the dialog shows.
-pv_check "copy dialog" ist wait copy 30
-read -r range pos width height back bar cw ch <<<"$(ist gauge)"
+# The first copy starts 1.5 s after the dialog shows: the gauge is read by
+# the call that sees the dialog come, as a second program may take longer
+# than that to start.
+read -r range pos width height back bar cw ch <<<"$(ist gauge 30)"
+pv_check "copy dialog" [ -n "$range" ]
 pv_eq "copy dialog: gauge range is the files to copy, at 0, its inner size, red on white" \
     "3 0 $cw $ch ffffff 0000ff" "$range $pos $width $height $back $bar"
 
