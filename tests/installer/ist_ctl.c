@@ -9,10 +9,12 @@
  *   escape KIND [SECS]      presses Esc in the dialog, as soon as it shows
  *                           when SECS is given
  *   enter KIND [SECS]       presses Enter in the dialog, likewise
- *   gauge [SECS]            prints the copy gauge's "range pos width height
+ *   gauge [SECS [ok]]       prints the copy gauge's "range pos width height
  *                           backcolour barcolour" and its client size "w h";
- *                           with SECS, first waits for the copy dialog, so
- *                           that the gauge is read as soon as it shows
+ *                           with SECS, first waits for the copy dialog, and
+ *                           with "ok" first presses the destination dialog's
+ *                           OK: the gauge is read as soon as the dialog shows,
+ *                           by the program that made it come
  *   focus KIND              prints the id of the control with the focus
  *   front KIND              exit 0 when the dialog is the foreground window
  *   rect KIND [ID]          prints the dialog's (or a control's) screen
@@ -277,6 +279,12 @@ int main(int argc, char **argv)
         return 0;
     }
     if (!strcmp(cmd, "gauge")) {
+        if (argc > 3 && !strcmp(argv[3], "ok")) {
+            HWND dest = Dialog("dest");
+            if (!dest || !GetDlgItem(dest, IDOK))
+                return 1;
+            PostMessageA(GetDlgItem(dest, IDOK), BM_CLICK, 0, 0);
+        }
         if (argc > 2)
             Wait("copy", atoi(argv[2]), 1);
         kind = "copy";

@@ -44,12 +44,11 @@ read -r sw sh <<<"$(ist screen)"
 read -r l t r b <<<"$(ist rect dest)"
 pv_eq "destination: centred across" $(( (sw - (r - l)) / 2 )) "$l"
 pv_eq "destination: one third down" $(( (sh - (b - t)) / 3 )) "$t"
-ist click dest 1 >/dev/null
 
-# The first copy starts 1.5 s after the dialog shows: the gauge is read by
-# the call that sees the dialog come, as a second program may take longer
-# than that to start.
-read -r range pos width height back bar cw ch <<<"$(ist gauge 30)"
+# The first copy starts 1.5 s after the dialog shows: OK is pressed and the
+# gauge read by one program, as a second one may take longer than that to
+# start in the emulated 32-bit build.
+read -r range pos width height back bar cw ch <<<"$(ist gauge 30 ok)"
 pv_check "copy dialog" [ -n "$range" ]
 pv_eq "copy dialog: gauge range is the files to copy, at 0, its inner size, red on white" \
     "3 0 $cw $ch ffffff 0000ff" "$range $pos $width $height $back $bar"
