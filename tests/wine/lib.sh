@@ -9,6 +9,12 @@ set -u
 # making its lock folder; one whose holder has died is taken over.
 pv_take_slot() {
     local run=${PIVARA_RUN:?run directory not set} slots k lock holder
+    # A script a test runs shares the test's slot (PIVARA_RUN is that slot).
+    if [ -n "${PIVARA_SLOT_HELD:-}" ] && [ -d "$PIVARA_SLOT_HELD" ]; then
+        # shellcheck disable=SC1091
+        . "$run/env.sh"
+        return 0
+    fi
     slots=$(cat "$run/slots" 2>/dev/null || echo 1)
     while :; do
         for k in $(seq 1 "$slots"); do
@@ -16,6 +22,7 @@ pv_take_slot() {
             if mkdir "$lock" 2>/dev/null; then
                 echo $$ >"$lock/pid"
                 PV_SLOT_LOCK=$lock
+                export PIVARA_SLOT_HELD=$lock
                 # shellcheck disable=SC1091
                 . "$run/slot-$k/env.sh"
                 return 0
