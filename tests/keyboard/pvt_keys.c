@@ -77,20 +77,20 @@ static int HasControls(HWND w, const char *need)
     return GetDlgItem(w, want) != NULL && !(not_ && GetDlgItem(w, atoi(not_ + 1)));
 }
 
-static HWND FindTarget(const char *spec)
+static HWND FindTarget(const char *target)
 {
-    if (!strncmp(spec, "hwnd:", 5))
-        return (HWND)(ULONG_PTR)strtoul(spec + 5, NULL, 0);
+    if (!strncmp(target, "hwnd:", 5))
+        return (HWND)(ULONG_PTR)strtoul(target + 5, NULL, 0);
     const char *cls = NULL;
     char title[256];
-    if (!strncmp(spec, "dialog:", 7)) {
+    if (!strncmp(target, "dialog:", 7)) {
         cls = MAKEINTATOM(0x8002);   /* the dialog class */
-        spec += 7;
+        target += 7;
     }
-    lstrcpynA(title, spec, sizeof title);
+    lstrcpynA(title, target, sizeof title);
     char *need = strchr(title, '#');
     if (need) {
-        const char *rest = spec + (need - title);
+        const char *rest = target + (need - title);
         *need = 0;
         need = (char *)rest;
     }
@@ -101,11 +101,11 @@ static HWND FindTarget(const char *spec)
     return NULL;
 }
 
-static HWND WaitTarget(const char *spec, DWORD ms)
+static HWND WaitTarget(const char *target, DWORD ms)
 {
     DWORD end = GetTickCount() + ms;
     HWND w;
-    while (!(w = FindTarget(spec)) || !IsWindow(w)) {
+    while (!(w = FindTarget(target)) || !IsWindow(w)) {
         if ((LONG)(GetTickCount() - end) >= 0)
             return NULL;
         Sleep(30);
