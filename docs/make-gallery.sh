@@ -44,8 +44,8 @@ GAL_MISSING=0
 GAL_SIZES=$OUT/sizes.txt
 : >"$GAL_SIZES"
 
-dlg() { pv_run "$PIVARA_BIN/pvdlgdump.exe" "$@"; }
-info() { pv_run "$PIVARA_BIN/pvinfotest.exe" "$@"; }
+dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
+info() { pv_run "$PIVARA_TOOLS/pvinfotest.exe" "$@"; }
 reg_text() { pv_run reg add "$PV_KEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null; }
 reg_number() { pv_run reg add "$PV_KEY" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null; }
 

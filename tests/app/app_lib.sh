@@ -3,8 +3,15 @@
 PV_PIVARA="$PIVARA_BIN/PIVARA.EXE"
 PV_KEY='HKCU\Software\Norvane\Pivara\Parameters'
 
-# app_ctl ARGS...: pvt_appctl (drives the running Pivara from outside).
-app_ctl() { pv_run "$PIVARA_BIN/pvt_appctl.exe" "$@"; }
+# app_ctl ARGS...: pvt_appctl (drives the running Pivara from outside).  menu
+# and watchdog hook into Pivara's process, flags and hold map its hook
+# library: those need a program of its bitness.
+app_ctl() {
+    case $1 in
+        menu|watchdog|flags|hold) pv_run "$PIVARA_BIN/pvt_appctl.exe" "$@" ;;
+        *) pv_run "$PIVARA_TOOLS/pvt_appctl.exe" "$@" ;;
+    esac
+}
 
 # app_clear_settings: no stored settings at all.
 app_clear_settings() {

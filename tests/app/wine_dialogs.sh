@@ -16,7 +16,7 @@ for code in 300 370; do
 done
 app_ctl menu >/dev/null   # answered only after the commands before it
 pv_eq "IDM_SETUP opens the setup dialog, and IDM_CHORDS no second one of its class" 1 "$(app_ctl dialogs)"
-pv_run "$PIVARA_BIN/pvdlgdump.exe" click 'Pivara Setup' 2 >/dev/null
+pv_run "$PIVARA_TOOLS/pvdlgdump.exe" click 'Pivara Setup' 2 >/dev/null
 no_dialogs() { [ "$(app_ctl dialogs)" = 0 ]; }
 pv_check "the setup dialog closes with Cancel" pv_wait 10 no_dialogs
 

@@ -21,7 +21,7 @@ result() { pv_wait_rc "$Q_PID" 15; tr -d '\r' <"$out"; }
 ask 2 0
 pv_check "the question comes on a two-button mouse" pv_wait 15 app_ctl msgbox "$q_caption"
 pv_eq "question text" "$q_text" "$(app_ctl msgbox "$q_caption" yes)"
-pv_check "Yes: message 57 follows" pv_wait 10 sh -c "wine '$PIVARA_BIN/pvt_appctl.exe' msgbox '$q_caption' 2>/dev/null | grep -q '3-button mode. To avoid'"
+pv_check "Yes: message 57 follows" pv_wait 10 sh -c "wine '$PIVARA_TOOLS/pvt_appctl.exe' msgbox '$q_caption' 2>/dev/null | grep -q '3-button mode. To avoid'"
 pv_eq "Yes: message 57" 'Pivara will attempt to use your mouse in 3-button mode. To avoid seeing this message, launch the program with a "/3B" parameter. You may check the "3-Button" box in the setup dialog box to always force 3 button mode..' \
     "$(app_ctl msgbox "$q_caption" ok)"
 pv_eq "Yes: three-button use" "proceed=1 mode=3" "$(result)"

@@ -99,8 +99,8 @@ app_store_general quiet=1
 # WM_CLOSE twice before the loop ends: one teardown, exit 0, no message 12
 # (which would keep the process waiting for an answer).
 app_start
-pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
-pv_run "$PIVARA_BIN/pvt_appctl.exe" close >/dev/null
+pv_run "$PIVARA_TOOLS/pvt_appctl.exe" close >/dev/null
+pv_run "$PIVARA_TOOLS/pvt_appctl.exe" close >/dev/null
 app_exit_is "two WM_CLOSE: exit 0" "$APP_PID"
 
 # WM_ENDSESSION ends the program even when the log-off was cancelled.

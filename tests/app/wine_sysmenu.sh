@@ -79,8 +79,8 @@ pv_eq "still one main window" 1 "$(app_count)"
 pv_shot minimised
 # The Command Panel is open and modal over the main window, whose menu is out
 # of reach until it closes.
-pv_run "$PIVARA_BIN/pvdlgdump.exe" command class:PivaraPopup 2 >/dev/null
-pv_check "the Command Panel closes" pv_run "$PIVARA_BIN/pvdlgdump.exe" gone class:PivaraPopup 15
+pv_run "$PIVARA_TOOLS/pvdlgdump.exe" command class:PivaraPopup 2 >/dev/null
+pv_check "the Command Panel closes" pv_run "$PIVARA_TOOLS/pvdlgdump.exe" gone class:PivaraPopup 15
 app_ctl post 61536 >/dev/null   # SC_CLOSE, the Exit item
 app_exit_is "Exit ends with 0" "$APP_PID"
 

@@ -7,7 +7,7 @@
 . "$PIVARA_TESTS/commands/commands_lib.sh"
 
 CHOOSER='Browse for Command or Shortcut'
-driver() { pv_run "$PIVARA_BIN/dialogs_driver.exe" "$@"; }
+driver() { pv_run "$PIVARA_TOOLS/dialogs_driver.exe" "$@"; }
 
 app_clear_settings
 app_store_general quiet=1

@@ -9,7 +9,7 @@
 . "$PIVARA_TESTS/commands/commands_lib.sh"
 
 CHOOSER='Browse for Command or Shortcut'
-driver() { pv_run "$PIVARA_BIN/dialogs_driver.exe" "$@"; }
+driver() { pv_run "$PIVARA_TOOLS/dialogs_driver.exe" "$@"; }
 # popup_values: the stored values of every popup entry.
 popup_values() { cm_all_values | grep -E '^Popup'; }
 

@@ -1,6 +1,6 @@
 # Shared by the setup dialog tests; source after wine/lib.sh and app/app_lib.sh.
 
-CF_PROBE="$PIVARA_BIN/pvt_dlgprobe.exe"
+CF_PROBE="$PIVARA_TOOLS/pvt_dlgprobe.exe"
 CF_FORM="$PIVARA_BIN/pvt_setupform.exe"
 CF_DIR="$PIVARA_TESTS/config"
 T3='Pivara Setup'
@@ -9,7 +9,7 @@ TC='Pivara Chord Setup'
 TB='Build Command'
 
 # dlg ARGS...: the shared dialog reader (tests/wine/pvdlgdump.c).
-dlg() { pv_run "$PIVARA_BIN/pvdlgdump.exe" "$@"; }
+dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 probe() { pv_run "$CF_PROBE" "$@"; }
 
 # cf_wait TITLE / cf_gone TITLE: the dialog is up / has gone.

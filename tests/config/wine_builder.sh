@@ -8,7 +8,7 @@
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/config/config_lib.sh"
 
-driver() { pv_run "$PIVARA_BIN/dialogs_driver.exe" "$@"; }
+driver() { pv_run "$PIVARA_TOOLS/dialogs_driver.exe" "$@"; }
 CHOOSER='Browse for Command or Shortcut'
 CHOSEN=$(winepath -w "$PIVARA_BIN/pvt_launched.exe" 2>/dev/null)
 

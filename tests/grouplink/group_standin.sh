@@ -12,7 +12,7 @@ restore_version() { pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/n
 trap 'restore_version; pv_cleanup' EXIT
 pv_run reg add 'HKCU\Software\Wine' /v Version /d "$GL_VERSION" /f >/dev/null
 
-ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@"; }
+ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@"; }
 ctlq() { ctl "$@" >/dev/null; }
 seen_is() { [ "$(ctl seen 1)" = "$1" ]; }
 

@@ -61,7 +61,7 @@ app_stop
 pv_eq "Pivara ends with 0" 0 "$PV_RC"
 # Wine's shell opens a folder window for each group it creates.
 for title in Pivara StartUp; do
-    pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_BIN/pvgroupctl.exe" close $title 10
+    pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close $title 10
 done
 
 pv_finish

@@ -42,8 +42,8 @@ pv_check "the item runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/$group/Prog Item.lnk"
 pv_check "the Startup entry runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/StartUp/Prog Start $$.lnk"
-pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_BIN/pvgroupctl.exe" close "$group" 10
-pv_check "and of the StartUp group" pv_run "$PIVARA_BIN/pvgroupctl.exe" close StartUp 10
+pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close "$group" 10
+pv_check "and of the StartUp group" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close StartUp 10
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 
 # Asked: the Startup name dialog comes in front of the folder window that
@@ -65,7 +65,7 @@ inst_script <<EOF2
 "A" "$group" "N" "0"
 "B" "StartUp" "S" "0"
 EOF2
-ctl() { pv_run "$PIVARA_BIN/pvgroupctl.exe" "$@" >/dev/null; }
+ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@" >/dev/null; }
 inst_start
 ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
 pv_check "the group's name asked" ctl answer group "$group" - 1 30

@@ -96,7 +96,7 @@ hk_reload() {
 # hk_click_host X Y BUTTON: a click at a point of the host's client area.
 hk_click_host() { xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) click "$3"; }
 
-hk_note() { hk_run "$PIVARA_BIN/pvnotectl.exe" "$@"; }
+hk_note() { hk_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
 
 # hk_start_notepad: the Notepad of the build's bitness with the test text.
 HK_TEXT="alpha bravo charlie delta"

@@ -5,7 +5,10 @@
 . "$PIVARA_TESTS/wine/lib.sh"
 cd "$PIVARA_BIN" || exit 1
 
-T=pvinfotest.exe
+# Reading and driving the windows from outside: the build's fastest program
+# to start.  Opening them with the program's own code: the build's own.
+T="$PIVARA_TOOLS/pvinfotest.exe"
+OWN=pvinfotest.exe
 S47='Start Menu:   This will popup the system Start Menu.\n(The same action as the <Ctrl> + <Esc> keys).'
 S53='Start &Menu button:   This will popup the system Start Menu.\n(Does the same thing as the <Ctrl> + <Esc> keys).'
 S69='Show, Hide, Minimize, or Popup Command Window'
@@ -14,17 +17,17 @@ S71='Press the Edit button to popup a Command Builder dialog box which will allo
 S76_START='Up to 256 user defined commands are accessable from this popup window.'
 S77='Default Modes:   You may configure Hidden, Slow Click, Keep Hook, Quiet launch (no splash screen), 2/3 Button modes, and Open LInk ( Extract filename from shortcuts ) to be saved as defaults. The S&et button applies the settings as current.'
 
-is_open() { [ "$(pv_run $T count "$1")" = 1 ]; }
+is_open() { [ "$(pv_run "$T" count "$1")" = 1 ]; }
 
 # open TEMPLATE SWAP TITLE: start the help window and wait for it.
 open() {
-    pv_start $T help "$1" "$2"
+    pv_start $OWN help "$1" "$2"
     HELP_PID=$PV_LAST_PID
     pv_wait 20 is_open "$3"
 }
 
 # text TITLE ID: one control's text.
-text() { pv_run $T texts "$1" "$2" | sed -n "s/^$2=//p"; }
+text() { pv_run "$T" texts "$1" "$2" | sed -n "s/^$2=//p"; }
 
 # exit_code PID: wait for a program started here to end; sets RC.  Not in a
 # command substitution: only this shell can wait for its own children.
@@ -35,7 +38,7 @@ exit_code() {
 
 # close TITLE: press its OK button; sets RC to the program's exit code.
 close() {
-    pv_run $T click "$1" 1 >/dev/null
+    pv_run "$T" click "$1" 1 >/dev/null
     exit_code "$HELP_PID"
 }
 
@@ -118,7 +121,7 @@ pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
 # Placement: centred across, one third down the free height (1024 x 768).
 t='Pivara Setup help'
 if pv_check "help window opens for placement" open 201 1 "$t"; then
-    read -r x y w h <<<"$(pv_run $T place "$t")"
+    read -r x y w h <<<"$(pv_run "$T" place "$t")"
     pv_eq "help window centred across" $(((1024 - w) / 2)) "$x"
     pv_eq "help window one third down" $(((768 - h) / 3)) "$y"
     pv_shot help201
@@ -132,10 +135,10 @@ f1_then_escape() {
     xdotool key F1 Escape
     exit_code "$PV_LAST_PID"
 }
-pv_start $T bare 201
+pv_start $OWN bare 201
 f1_then_escape 'bare template'
 pv_eq "F1 in a window that ignores it reaches the owner (the check can see it)" 11 "$RC"
-pv_start $T help 201 1
+pv_start $OWN help 201 1
 f1_then_escape 'help window'
 pv_eq "F1 in a help window opens nothing and reaches nobody" 0 "$RC"
 

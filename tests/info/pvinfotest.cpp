@@ -24,6 +24,12 @@
 //                                   for here, not by a later program, as the
 //                                   splash may be gone before one has started
 //   pvinfotest close-app            post WM_CLOSE to "PivaraApp"
+//   pvinfotest watch-splash SECS ID...  print "waiting", then wait up to SECS
+//                                   for a splash window and print its texts as
+//                                   "splash" does; exit code 3 when none came.
+//                                   Started before Pivara, so that a splash
+//                                   shown at its start is seen however short
+//                                   its life and however slow programs start
 // Exit code 2 when the window looked for is not there.
 #include <windows.h>
 
@@ -135,7 +141,7 @@ static int PrintTexts(HWND dlg, int argc, char **argv, int first)
 
 static int Usage(void)
 {
-    fputs("usage: pvinfotest help|bare|texts|splash|click|count|place|syscmd|close-app ...\n", stderr);
+    fputs("usage: pvinfotest help|bare|texts|splash|click|count|place|syscmd|close-app|watch-splash ...\n", stderr);
     return 3;
 }
 
@@ -209,6 +215,19 @@ int main(int argc, char **argv)
             Sleep(10);
         }
         return 3;
+    }
+    if (strcmp(cmd, "watch-splash") == 0 && argc >= 3) {
+        DWORD end = GetTickCount() + (DWORD)atoi(argv[2]) * 1000;
+        fputs("waiting\n", stdout);
+        fflush(stdout);
+        for (;;) {
+            HWND splash = FindSplash();
+            if (splash)
+                return PrintTexts(splash, argc, argv, 3);
+            if ((LONG)(GetTickCount() - end) >= 0)
+                return 3;
+            Sleep(10);
+        }
     }
     if (strcmp(cmd, "close-app") == 0) {
         HWND app = FindWindowA(PIVARA_APP_CLASS, NULL);

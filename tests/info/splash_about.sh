@@ -5,17 +5,20 @@
 . "$PIVARA_TESTS/wine/lib.sh"
 cd "$PIVARA_BIN" || exit 1
 
-T=pvinfotest.exe
+# Reading and driving windows from outside: the build's fastest program to
+# start.  Opening the splash with Pivara's own code: the build's own.
+T="$PIVARA_TOOLS/pvinfotest.exe"
+OWN=pvinfotest.exe
 KEY='HKCU\Software\Norvane\Pivara\Parameters'
 ABOUT=Pivara
 FEATURES='Pivara  Features'
 
-splash_open() { pv_run $T splash 1224 >/dev/null; }
+splash_open() { pv_run "$T" splash 1224 >/dev/null; }
 splash_gone() { ! splash_open; }
-app_up() { pv_run $T app; }
-is_open() { [ "$(pv_run $T count "$1")" = 1 ]; }
-is_closed() { [ "$(pv_run $T count "$1")" = 0 ]; }
-text() { pv_run $T texts "$1" "$2" | sed -n "s/^$2=//p"; }
+app_up() { pv_run "$T" app; }
+is_open() { [ "$(pv_run "$T" count "$1")" = 1 ]; }
+is_closed() { [ "$(pv_run "$T" count "$1")" = 0 ]; }
+text() { pv_run "$T" texts "$1" "$2" | sed -n "s/^$2=//p"; }
 starts_with() { case $2 in "$1"*) return 0 ;; *) return 1 ;; esac; }
 
 # The general options start-up reads, all of them, so that the stored
@@ -31,7 +34,7 @@ store_options() {
 exit_code() { pv_wait_exit "$1" 20 >"$PIVARA_RUN/info-rc"; RC=$(cat "$PIVARA_RUN/info-rc"); }
 
 stop_app() {
-    pv_run $T close-app >/dev/null
+    pv_run "$T" close-app >/dev/null
     exit_code "$APP_PID"
     pv_eq "$1: Pivara ends with code 0" 0 "$RC"
 }
@@ -42,13 +45,17 @@ if app_up; then
     exit 1
 fi
 store_options 0
+# The splash lives three seconds, less than a program may take to start on a
+# busy machine: it is watched for by a program that runs before Pivara starts
+# and reads it as soon as it shows.
+watch_out=$PIVARA_RUN/splash-watch.out
+wine "$T" watch-splash 60 104 1224 </dev/null >"$watch_out" 2>>"$PIVARA_RUN/wine-stderr.log" &
+watch_pid=$!
+pv_wait 60 grep -q '^waiting' "$watch_out"
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
-# The splash is read by the call that finds it: it lives three seconds, and a
-# second program may take longer than that to start on a busy machine.
-splash_read() { SPLASH_TEXTS=$(pv_run $T splash 104 1224); }
-SPLASH_TEXTS=
-if pv_check "splash appears at start without QuietLaunch" pv_wait 30 splash_read; then
+if pv_check "splash appears at start without QuietLaunch" wait "$watch_pid"; then
+    SPLASH_TEXTS=$(tr -d '\r' <"$watch_out" | grep -v '^waiting')
     seen=$SECONDS
     pv_eq "splash shows the product and version" $'104=Pivara\n1224=Version 1.9.1c' "$SPLASH_TEXTS"
     pv_shot splash
@@ -60,33 +67,33 @@ if pv_check "splash appears at start without QuietLaunch" pv_wait 30 splash_read
 fi
 
 # Two splash windows stacked: each closes by its own timer.
-pv_run $T syscmd 110 >/dev/null
-if pv_check "splash opens again on IDM_SPLASH" pv_run $T syscmd 110 splash; then
+pv_run "$T" syscmd 110 >/dev/null
+if pv_check "splash opens again on IDM_SPLASH" pv_run "$T" syscmd 110 splash; then
     pv_check "stacked splash windows both close by themselves" pv_wait 30 splash_gone
 fi
 
 # ---- About and Features ----
-pv_run $T syscmd 100 >/dev/null
+pv_run "$T" syscmd 100 >/dev/null
 if pv_check "About opens on IDM_ABOUT" pv_wait 20 is_open "$ABOUT"; then
     pv_eq "About: product name" Pivara "$(text "$ABOUT" 104)"
     pv_eq "About: version" 'Version 1.9.1c' "$(text "$ABOUT" 1224)"
     pv_check "About: what Pivara does" starts_with 'Pivara turns a single click of the middle mouse button into a double click' "$(text "$ABOUT" 105)"
     pv_check "About: two-button and chord use" starts_with 'On a 2-button mouse a Left/Right chord' "$(text "$ABOUT" 1226)"
-    read -r x y w h <<<"$(pv_run $T place "$ABOUT")"
+    read -r x y w h <<<"$(pv_run "$T" place "$ABOUT")"
     pv_eq "About centred across" $(((1024 - w) / 2)) "$x"
     pv_eq "About one third down" $(((768 - h) / 3)) "$y"
     pv_shot about
 
-    pv_run $T click "$ABOUT" 1025 >/dev/null
+    pv_run "$T" click "$ABOUT" 1025 >/dev/null
     if pv_check "Features opens from About" pv_wait 20 is_open "$FEATURES"; then
         # Wine reports three buttons: the chord texts of the template stay.
         pv_check "Features: three-button chord text" starts_with '3-Button chords:' "$(text "$FEATURES" 1026)"
         pv_check "Features: chords configured through setup" starts_with 'Chords are configured through Pivara Setup' "$(text "$FEATURES" 1027)"
-        pv_run $T click "$FEATURES" 1 >/dev/null
+        pv_run "$T" click "$FEATURES" 1 >/dev/null
         pv_check "Features closes with OK" pv_wait 20 is_closed "$FEATURES"
         pv_check "About stays open after Features" is_open "$ABOUT"
     fi
-    pv_run $T click "$ABOUT" 1 >/dev/null
+    pv_run "$T" click "$ABOUT" 1 >/dev/null
     pv_check "About closes with OK" pv_wait 20 is_closed "$ABOUT"
 fi
 stop_app "without QuietLaunch"
@@ -98,7 +105,7 @@ APP_PID=$PV_LAST_PID
 if pv_check "Pivara starts with QuietLaunch" pv_wait 30 app_up; then
     # A splash requested at start would be handled before this About and
     # still be up while the About opens.
-    pv_run $T syscmd 100 >/dev/null
+    pv_run "$T" syscmd 100 >/dev/null
     pv_check "About opens" pv_wait 20 is_open "$ABOUT"
     pv_check "no splash with QuietLaunch" splash_gone
     xdotool key Escape
@@ -110,7 +117,7 @@ pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
 # ---- Enter and Escape close the splash; its timer is held back here, so
 # only the key can close it ----
 for key in Return Escape; do
-    pv_start $T splash-keys
+    pv_start $OWN splash-keys
     if pv_check "splash opens ($key)" pv_wait 20 splash_open; then
         # A key that arrives before the new window has the focus is lost:
         # press it again while the splash stays.

@@ -12,7 +12,7 @@ else
     INST_SYSTEM="$INST_C/windows/system32"
 fi
 
-ist() { pv_run "$PIVARA_BIN/ist_ctl.exe" "$@"; }
+ist() { pv_run "$PIVARA_TOOLS/ist_ctl.exe" "$@"; }
 
 # inst_case NAME: a fresh start folder (INST_SRC, its Windows path
 # INST_SRC_W) and destination (C:\PivTest\NAME, INST_DEST).

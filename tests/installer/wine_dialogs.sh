@@ -39,7 +39,7 @@ controls_match() {
 
 # The loading dialog lives for half a second: its checker waits for it.
 loading_out=$PIVARA_RUN/controls-loading.txt
-wine "$PIVARA_BIN/ist_ctl.exe" controls loading "$exe_w" 129 </dev/null 2>/dev/null | tr -d '\r' >"$loading_out" &
+wine "$PIVARA_TOOLS/ist_ctl.exe" controls loading "$exe_w" 129 </dev/null 2>/dev/null | tr -d '\r' >"$loading_out" &
 checker=$!
 sleep 0.5 # let the checker start polling before the dialog can appear
 inst_start

@@ -9,7 +9,7 @@
 
 exe_w=$(winepath -w "$PV_INSTALL" 2>/dev/null)
 CAPTION='Pivara Setup'
-probe() { pv_run "$PIVARA_BIN/pvt_dlgprobe.exe" "$@"; }
+probe() { pv_run "$PIVARA_TOOLS/pvt_dlgprobe.exe" "$@"; }
 
 # fits NAME TEMPLATE WINDOW: the window's texts all fit.
 fits() {
@@ -51,7 +51,7 @@ for ver in default nt351; do
 
     # The loading dialog lives for half a second: its probe waits for it.
     out=$PIVARA_RUN/$PV_TEST-$ver-loading.txt
-    wine "$PIVARA_BIN/pvt_dlgprobe.exe" fit "$exe_w" 129 "$CAPTION" </dev/null >"$out" 2>"$out.err" &
+    wine "$PIVARA_TOOLS/pvt_dlgprobe.exe" fit "$exe_w" 129 "$CAPTION" </dev/null >"$out" 2>"$out.err" &
     prober=$!
     pv_wait 20 grep -q '^waiting' "$out.err"
     inst_start

@@ -16,7 +16,7 @@ group_commands='[CreateGroup(Keys Group,0)]
 
 copied() { find "$INST_DEST" -name '*.DAT' 2>/dev/null | wc -l; }
 commands() { gl_record | sed -n 's/^execute [0-9]* [0-9]* //p'; }
-name_asked() { pv_run "$PIVARA_BIN/pvgroupctl.exe" answer group "Keys Group" - 0 0 >/dev/null; }
+name_asked() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 0 0 >/dev/null; }
 # Something of the step ran: a file more, a command, or the name dialog.
 step_ran() { [ "$(copied)" != "$1" ] || [ -n "$(commands)" ] || name_asked; }
 stands_still() { ! pv_wait 3 step_ran "$1"; }
@@ -39,11 +39,12 @@ key_row() {
     gl_standin "$PV_TEST-$row"
     inst_start
     ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
-    pv_check "$row: the $step dialog" ist wait "$step" 30
+    # The key is pressed by the call that sees the dialog come: the copy may
+    # be over before a second program has started.
     if [ "$key" = enter ]; then
-        ist enter "$step" >/dev/null
+        pv_check "$row: the $step dialog, Enter" ist enter "$step" 30
     else
-        ist escape "$step" >/dev/null
+        pv_check "$row: the $step dialog, Esc" ist escape "$step" 30
         inst_box_is "$row: Esc asks" "Do you Really Want to exit Install?"
         before=$(copied)
         pv_check "$row: nothing of the step runs while asked" stands_still "$before"
@@ -54,7 +55,7 @@ key_row() {
         inst_failure_ends Keys
     else
         expect_files=$FILES expect_cmds=${group_commands//ROW/$row} rc=1
-        [ "$step" = group ] && pv_run "$PIVARA_BIN/pvgroupctl.exe" answer group "Keys Group" - 1 30 >/dev/null
+        [ "$step" = group ] && pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 1 30 >/dev/null
         inst_complete_ends Keys
     fi
     [ "$step" = copy ] && expect_cmds=

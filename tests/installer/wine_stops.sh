@@ -71,7 +71,7 @@ unchanged "notice, then Cancel"
 # read past its settings, so there is nothing to install.
 stop_case escape 0 WinNT4readme "README.TXT"
 escaper=$PIVARA_RUN/escape.$$.out
-wine "$PIVARA_BIN/ist_ctl.exe" escape loading 20 </dev/null >"$escaper" 2>/dev/null &
+wine "$PIVARA_TOOLS/ist_ctl.exe" escape loading 20 </dev/null >"$escaper" 2>/dev/null &
 esc_pid=$!
 sleep 0.5 # let it start polling before the dialog can appear
 inst_start

@@ -21,7 +21,7 @@
 . "$PIVARA_TESTS/grouplink/grouplink_lib.sh"
 . "$PIVARA_TESTS/commands/commands_lib.sh"
 
-keys() { pv_run "$PIVARA_BIN/pvt_keys.exe" "$@"; }
+keys() { pv_run "$PIVARA_TOOLS/pvt_keys.exe" "$@"; }
 
 # kb_check ROW WHAT COMMAND...: the helper's verdict, its lines logged.
 kb_check() {
@@ -74,7 +74,7 @@ copied() { find "$INST_DEST" -name '*.DAT' 2>/dev/null | wc -l; }
 kb_ask() {
     KB_ASK=$PIVARA_RUN/$PV_TEST-ask.out
     rm -f "$KB_ASK"
-    { wine "$PIVARA_BIN/pvt_keys.exe" "$1" question 2 n </dev/null 2>>"$PIVARA_RUN/wine-stderr.log"
+    { wine "$PIVARA_TOOLS/pvt_keys.exe" "$1" question 2 n </dev/null 2>>"$PIVARA_RUN/wine-stderr.log"
       echo "rc=$?"; } >"$KB_ASK" &
     PV_PIDS+=("$!")
     pv_wait 60 grep -q waiting "$KB_ASK"

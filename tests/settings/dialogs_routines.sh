@@ -6,7 +6,7 @@
 . "$PIVARA_TESTS/wine/lib.sh"
 
 PROBE="$PIVARA_BIN/dialogs_probe.exe"
-DRIVER="$PIVARA_BIN/dialogs_driver.exe"
+DRIVER="$PIVARA_TOOLS/dialogs_driver.exe"
 CHOOSER='Browse for Command or Shortcut'
 OUT="$PIVARA_RUN/dialogs-probe.out"
 TESTDIR="$WINEPREFIX/drive_c/pvbrowse"

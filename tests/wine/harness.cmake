@@ -22,8 +22,32 @@ function(pivara_wine_test name script)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine
     TIMEOUT 600
-    ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
+    ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_TOOLS=${PIVARA_TOOLS_DIR};PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
 endfunction()
+
+# The programs that only watch and drive other processes' windows from
+# outside (PIVARA_TOOLS in the scripts).  In the i686 tree they are built for
+# x86_64 as well, in a tree of their own, and the tests use those: a 64-bit
+# program reads and drives a 32-bit program's windows just as well, and where
+# 32-bit Wine is emulated each start of a 32-bit program costs seconds.  The
+# programs that load the product's code or inject into its process stay
+# 32-bit and are found in PIVARA_BIN.
+set(PIVARA_TOOL_PROGRAMS pvdlgdump pvt_dlgprobe dialogs_driver ist_ctl pvnotectl pvt_keys
+  pvgroupctl pvt_appctl pvinfotest)
+set(PIVARA_TOOLS_DIR ${CMAKE_BINARY_DIR}/bin)
+find_program(PIVARA_X86_64_GCC x86_64-w64-mingw32-gcc)
+if(PIVARA_ARCH STREQUAL "i686" AND PIVARA_X86_64_GCC)
+  include(ExternalProject)
+  ExternalProject_Add(pivara_tools64
+    SOURCE_DIR ${CMAKE_SOURCE_DIR}
+    BINARY_DIR ${CMAKE_BINARY_DIR}/tools64
+    CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/toolchain-x86_64-w64-mingw32.cmake
+               -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+    BUILD_COMMAND ${CMAKE_COMMAND} --build <BINARY_DIR> --target ${PIVARA_TOOL_PROGRAMS}
+    BUILD_ALWAYS ON
+    INSTALL_COMMAND "")
+  set(PIVARA_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools64/bin)
+endif()
 
 # Small Windows programs the tests drive or observe (console programs, so their
 # output reaches the test script).

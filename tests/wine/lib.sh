@@ -1,8 +1,11 @@
 # Shared by the test scripts that run the real binaries under Wine.
 # Source it first thing; the harness has set up PIVARA_RUN (see harness.sh).
 # Environment from the test registration: PIVARA_RUN, PIVARA_BIN (the build's
-# bin folder), PIVARA_ARCH (i686 or x86_64).
+# bin folder), PIVARA_TOOLS (where the programs that only watch and drive
+# other processes' windows are: 64-bit ones in the i686 tree), PIVARA_ARCH
+# (i686 or x86_64).
 set -u
+PIVARA_TOOLS=${PIVARA_TOOLS:-${PIVARA_BIN:-}}
 
 # The run has one or more slots (see harness.sh), each its own display and
 # prefix; a test takes a free one for its whole life.  A slot is taken by
