@@ -16,6 +16,7 @@ set(PIVARA_COMMANDS_TESTS open entries enter predefined bad)
 foreach(t ${PIVARA_COMMANDS_TESTS})
   pivara_wine_test(commands.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
 endforeach()
+pivara_wine_long_test(commands.open 150)
 
 # Reads the hook library's shared record from outside (bench/popup_soak.sh).
 pivara_test_program(pvt_hookstate ${CMAKE_CURRENT_LIST_DIR}/pvt_hookstate.c)

@@ -21,5 +21,6 @@ else()
   target_link_libraries(pvinfotest PRIVATE pivara_core comdlg32 user32 kernel32)
 
   pivara_wine_test(info.help ${CMAKE_CURRENT_LIST_DIR}/help.sh)
+  pivara_wine_long_test(info.help 200)
   pivara_wine_test(info.splash_about ${CMAKE_CURRENT_LIST_DIR}/splash_about.sh)
 endif()

@@ -6,4 +6,5 @@ if(PIVARA_WIN32)
   pivara_wine_test(keyboard.dialogs ${CMAKE_CURRENT_LIST_DIR}/wine_dialogs.sh)
   # A row per dialog of both programs, several installer runs among them.
   set_tests_properties(keyboard.dialogs PROPERTIES TIMEOUT 900)
+  pivara_wine_long_test(keyboard.dialogs 200)
 endif()

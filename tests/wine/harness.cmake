@@ -49,6 +49,14 @@ if(PIVARA_ARCH STREQUAL "i686" AND PIVARA_X86_64_GCC)
   set(PIVARA_TOOLS_DIR ${CMAKE_BINARY_DIR}/tools64/bin)
 endif()
 
+# Without the timings of an earlier run ctest starts tests in the order they
+# were added; the longest Wine tests are given a cost (about their seconds in
+# the emulated i686 tree) so that they start first and none is left to run
+# alone at the end.
+function(pivara_wine_long_test name seconds)
+  set_tests_properties(${name} PROPERTIES COST ${seconds})
+endfunction()
+
 # Small Windows programs the tests drive or observe (console programs, so their
 # output reaches the test script).
 function(pivara_test_program name)
