@@ -13,8 +13,8 @@
  *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
  *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
  *       press call UnhookMouseHook, then again until it succeeds), quit.
- *   pvhookhost --string N
- *       prints string N of PIVHOOK.DLL's string table.
+ *   pvhookhost --string N...
+ *       prints strings N... of PIVHOOK.DLL's string table, a line each.
  *   pvhookhost LOGFILE --nohook
  *       the logging window alone, for a hook some other process installs.
  *   pvhookhost --call COMMAND
@@ -213,10 +213,13 @@ int main(int argc, char **argv)
     if (argc >= 3 && strcmp(argv[1], "--call") == 0)
         return HostCall(argv[2]);
     if (argc >= 3 && strcmp(argv[1], "--string") == 0) {
-        char text[64];
-        if (!LoadStringA(GetModuleHandleA("PIVHOOK.DLL"), (UINT)atoi(argv[2]), text, sizeof text))
-            return 1;
-        printf("%s\n", text);
+        int i;
+        for (i = 2; i < argc; i++) {
+            char text[64];
+            if (!LoadStringA(GetModuleHandleA("PIVHOOK.DLL"), (UINT)atoi(argv[i]), text, sizeof text))
+                return 1;
+            printf("%s\n", text);
+        }
         return 0;
     }
     if (argc < 2) {

@@ -39,8 +39,7 @@ pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm 1)"
 pv_eq "fast click delay" 1 "$(hk_send cm 9)"
 pv_eq "no worker running: UnhookMouseHook succeeds" 1 "$(hk_send unhook)"
 
-pv_eq "string 31 of the library" PivaraApp "$(hk_host --string 31)"
-pv_eq "string 32 of the library" Pivara "$(hk_host --string 32)"
+pv_eq "strings 31 and 32 of the library" $'PivaraApp\nPivara' "$(hk_host --string 31 32)"
 
 hk_stop_host
 pv_finish

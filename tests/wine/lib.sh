@@ -45,6 +45,7 @@ PV_FAILS=0
 PV_CHECKS=0
 PV_PIDS=()
 PV_TEST=$(basename "$0" .sh)
+PV_STDERR_START=$(stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0)
 
 # The Notepad of the build's bitness: Wine runs a hook only in processes of
 # its own bitness.
@@ -142,6 +143,12 @@ trap pv_cleanup EXIT
 # pv_finish: the test's result.
 pv_finish() {
     pv_log "$((PV_CHECKS - PV_FAILS)) of $PV_CHECKS checks passed"
+    # What Wine and the programs wrote to stderr during a failed test, for a
+    # failure seen only in a log.
+    if [ "$PV_FAILS" -ne 0 ] && [ -s "$PIVARA_RUN/wine-stderr.log" ]; then
+        pv_log "stderr of the programs (last 40 lines):"
+        tail -c +$((PV_STDERR_START + 1)) "$PIVARA_RUN/wine-stderr.log" | tail -n 40
+    fi
     [ "$PV_FAILS" -eq 0 ]
     exit $?
 }
