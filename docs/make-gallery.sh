@@ -116,7 +116,8 @@ gal_save() {
 
 # gal_dialog NAME TITLE: waits for the dialog and saves it.
 gal_dialog() {
-    if dlg wait "$2" 120 >/dev/null; then
+    # Wine puts a window on the X display a moment after Windows shows it.
+    if dlg wait "$2" 120 >/dev/null && pv_wait 30 gal_titled "$2"; then
         gal_save "$1" "$(gal_titled "$2")" "$2"
     else
         gal_save "$1" ""

@@ -12,9 +12,11 @@ TB='Build Command'
 dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 probe() { pv_run "$CF_PROBE" "$@"; }
 
-# cf_wait TITLE / cf_gone TITLE: the dialog is up / has gone.
-cf_wait() { dlg wait "$1" 15 >/dev/null; }
-cf_gone() { dlg gone "$1" 15 >/dev/null; }
+# cf_wait TITLE / cf_gone TITLE: the dialog is up / has gone.  A minute: on
+# a machine running other tests beside it a dialog can take long to come or
+# to store its settings and go.
+cf_wait() { dlg wait "$1" 60 >/dev/null; }
+cf_gone() { dlg gone "$1" 60 >/dev/null; }
 cf_text() { dlg text "$1" "$2"; }
 cf_check() { dlg checked "$1" "$2"; }
 

@@ -34,6 +34,15 @@ both_run() {
     kill -0 "$NOTE_PID" 2>/dev/null && hk_note getsel >/dev/null &&
         kill -0 "$APP_PID" 2>/dev/null && [ "$(app_count)" = 1 ]
 }
+# records_done: no run of the stored command is still starting (a command
+# line names its record file, which is this slot's own).
+stored_pattern=$(sed 's#[/\\]#.#g' <<<"${stored#/}")
+records_done() { ! pgrep -f "$stored_pattern" >/dev/null; }
+only_stored_ran() {
+    pv_wait 60 records_done
+    [ ! -e "$stored" ] ||
+        [ "$(tr -d '\r' <"$stored" | sed -n 's/^cmdline=//p')" = "$(hk_winpath "$stored")" ]
+}
 # Clicks and chords at human pace across Notepad's text, until the hostile
 # program in the background (process $1) has ended.
 gestures_until_done() {
@@ -65,7 +74,12 @@ gestures_until_done "$scribbler"
 wait "$scribbler"
 pv_log "$(cat "$PIVARA_RUN/$PV_TEST-scribble.txt"), $HOSTILE_GESTURES gestures meanwhile"
 pv_check "random bytes: Notepad and Pivara keep running" both_run
-pv_check "random bytes: no command ran" hk_never 2 test -e "$stored"
+# A Middle then Right chord among the gestures may find its mode whole in the
+# record and run the command, which the hook reads from the registry: the
+# user's stored one, with its stored parameters, is the only one that may
+# have run.  Its runs are waited for, as one may start late on a busy machine.
+pv_check "random bytes: no command but the stored one ran" only_stored_ran
+rm -f "$stored"
 
 # Pivara ended hard and started again: the Notepad that was open during the
 # damage gets its middle-button double click back with the first click, with
@@ -95,6 +109,7 @@ hk_gesture middle-right "$cx" "$cy"
 pv_check "planted: the stored command runs" pv_wait 10 test -s "$stored"
 pv_eq "with its stored parameters" "$(hk_winpath "$stored")" \
     "$(tr -d '\r' <"$stored" 2>/dev/null | sed -n 's/^cmdline=//p')"
+pv_wait 60 records_done
 rm -f "$stored"
 xdotool mousemove "$cx" "$cy" click 2
 pv_check "planted: the middle button runs nothing" hk_never 3 test -e "$stored"
