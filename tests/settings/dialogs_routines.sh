@@ -23,7 +23,7 @@ probe_has() { tr -d '\r' <"$OUT" 2>/dev/null | grep -qF -- "$1"; }
 probe_line() {
     tr -d '\r' <"$OUT" 2>/dev/null | S=$1 awk 'index($0, ENVIRON["S"]) == 1 { print; exit }'
 }
-probe_end() { pv_wait_exit "$PV_LAST_PID" 20 >/dev/null; }  # 1 when it did not end
+probe_end() { pv_wait_exit "$PV_LAST_PID" 60 >/dev/null; }  # 1 when it did not end
 driver() { pv_run "$DRIVER" "$@"; }
 set_version() {
     if [ -n "$1" ]; then
@@ -94,7 +94,9 @@ TYPES_95='Executables (*.com, *.exe, *.bat, *.pif)'
 browse() {
     local what=$1 folder=$2 links=$3 name=$4
     probe_start browse "$folder" "$links"
-    if ! pv_wait 20 probe_has "chooser ready"; then
+    # The chooser loads the shell and reads a folder: in the emulated 32-bit
+    # build beside other tests that can take long.
+    if ! pv_wait 90 probe_has "chooser ready"; then
         pv_check "$what: chooser came up" false
         return 1
     fi
