@@ -3,9 +3,13 @@
 
 CM_POPUP='class:PivaraPopup'
 CM_PANEL='Pivara Command Panel'
-CM_LAUNCHED=$PIVARA_BIN/pvt_launched.exe
+# The program the entries start writes its log beside itself: a copy in this
+# test's slot, so that tests running at the same time keep their logs apart.
+CM_LAUNCHED=$PIVARA_RUN/pvt_launched.exe
+cp "$PIVARA_BIN/pvt_launched.exe" "$CM_LAUNCHED"
 CM_LAUNCHED_WIN=$(winepath -w "$CM_LAUNCHED" 2>/dev/null)
-CM_LAUNCH_LOG=$PIVARA_BIN/pvt_launched.log
+CM_LAUNCH_LOG=$PIVARA_RUN/pvt_launched.log
+rm -f "$CM_LAUNCH_LOG"
 CM_RUNDIR_WIN=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
 
 # dlg ARGS...: pvdlgdump (reads and drives dialogs of another process).
