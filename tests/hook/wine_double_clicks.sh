@@ -29,9 +29,10 @@ hk_gesture_msgs() {
     local x=$((30 + 40 * $2)) msgs
     hk_mark
     hk_gesture "$1" $((HK_X + x)) $((HK_Y + 60))
-    pv_wait 10 hk_double_released
+    # Half a minute: the emulated 32-bit host beside other tests can be slow.
+    pv_wait 30 hk_double_released
     hk_click_host "$x" 220 3
-    pv_wait 10 hk_sentinel_seen || { echo "no sentinel: $(hk_msgs)"; return; }
+    pv_wait 30 hk_sentinel_seen || { echo "no sentinel: $(hk_msgs)"; return; }
     msgs=$(hk_msgs)
     echo "${msgs% 0204/0000 0205/0000}"
 }
@@ -60,7 +61,7 @@ for g in middle-left left-right; do
     msgs=$(hk_gesture_msgs "$g" 6)
     gaps=$(hk_log | tail -n +$((HK_MARK + 1)) |
         awk '$1 == "msg" && $4 != "0000" { if (t) printf "%s%d", sep, $6 - t; sep = " "; t = $6 }')
-    pv_log "slow $g: gaps between the synthesised events: $gaps ms"
+    pv_log "slow $g: $msgs; gaps between the synthesised events: $gaps ms"
     spaced() { local gap; [ -n "$gaps" ] || return 1; for gap in $gaps; do [ "$gap" -ge 100 ] || return 1; done; }
     pv_check "slow $g: every gap at least the click delay" spaced
     pv_check "slow $g: one double click" hk_one_double_click "$msgs"
