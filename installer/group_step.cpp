@@ -33,8 +33,9 @@ void SetGauge(WPARAM command, int value)
 }
 
 /* How long after a name dialog opens it takes the front back from a window
- * another program opens. */
-const DWORD NAME_FRONT_MS = 5000;
+ * another program opens.  The group window Program Manager opens for the
+ * group made just before can take many seconds to come on a busy machine. */
+const DWORD NAME_FRONT_MS = 15000;
 
 void NameToFront(HWND dialog)
 {
