@@ -12,7 +12,9 @@
  *       client: has the running host do something in its own process and
  *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
  *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
- *       press call UnhookMouseHook, then again until it succeeds), quit.
+ *       press call UnhookMouseHook, then again until it succeeds), quit,
+ *       dct MS (SetDoubleClickTime in the host, which pairs its own clicks;
+ *       0 changes nothing; prints the time before).
  *   pvhookhost --string N...
  *       prints strings N... of PIVHOOK.DLL's string table, a line each.
  *   pvhookhost LOGFILE --nohook
@@ -32,7 +34,7 @@
 #include "hook_state.h"
 
 #define HOST_CLASS "PvHookHostWnd"
-enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT };
+enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT, HOST_DCT };
 enum { HOST_TIMER = 7 };
 
 static struct {
@@ -98,6 +100,12 @@ static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         case HOST_SWAP: return SwapMouseButton((BOOL)lp) ? 1 : 0;
         case HOST_WATCH: Host.watch = 1; return 1;
         case HOST_QUIT: PostQuitMessage(0); return 1;
+        case HOST_DCT: {
+            UINT before = GetDoubleClickTime();
+            if (lp > 0)
+                SetDoubleClickTime((UINT)lp);
+            return before;
+        }
         }
         return -1;
     case WM_DESTROY:
@@ -121,6 +129,7 @@ static int HostSend(int argc, char **argv)
     static const struct { const char *name; WPARAM cmd; } cmds[] = {
         {"cm", HOST_CM}, {"set", HOST_SET}, {"unhook", HOST_UNHOOK}, {"remove", HOST_REMOVE},
         {"swap", HOST_SWAP}, {"watch-unhook", HOST_WATCH}, {"quit", HOST_QUIT},
+        {"dct", HOST_DCT},
     };
     HWND wnd = FindWindowA(HOST_CLASS, NULL);
     DWORD_PTR result = 0;

@@ -54,7 +54,12 @@ pv_eq "window: Left then Right as the user's press and a double click" \
     "0201/0000 0202/dc04 0203/dc01 0202/dc04" "$msgs"
 
 # Slow mode: the events the window gets of each double click are at least
-# the click delay apart.
+# the click delay apart.  Middle then Left and Left then Right pair the
+# user's own press with a synthesised one, which in slow mode comes some
+# 300 ms after it, behind the user's release and a pause; the host pairs its
+# clicks within a double-click time of a second here, so that how late the
+# emulated 32-bit host gets to its input does not decide the pairing.
+dct_before=$(hk_send dct 1000)
 pv_eq "CM_SLOW_ON" 1 "$(hk_send cm 0)"
 for g in middle-left left-right; do
     hk_mark
@@ -67,6 +72,7 @@ for g in middle-left left-right; do
     pv_check "slow $g: one double click" hk_one_double_click "$msgs"
 done
 pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm 1)"
+pv_eq "the double-click time back" 1000 "$(hk_send dct "$dct_before")"
 
 # Swapped buttons: the double clicks are made with the right button's flags.
 hk_send swap 1 >/dev/null
