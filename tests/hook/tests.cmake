@@ -41,9 +41,6 @@ target_include_directories(pvhostile PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
                  stale_hook keep_hook hostile)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
-  # One at a time: each checks clicks against the double-click time, and
-  # several emulated 32-bit hosts at once made them miss it.
-  set_tests_properties(hook.wine.${scenario} PROPERTIES RESOURCE_LOCK pivara_hook_timing)
 endforeach()
 
 # The built DLL's exports, imports and shared section, and the main
