@@ -38,10 +38,11 @@ both_run() {
 # line names its record file, which is this slot's own).
 stored_pattern=$(sed 's#[/\\]#.#g' <<<"${stored#/}")
 records_done() { ! pgrep -f "$stored_pattern" >/dev/null; }
+# stored_cmdline: the command line the stored command's last run recorded.
+stored_cmdline() { tr -d '\r' <"$stored" 2>/dev/null | sed -n 's/^cmdline=//p'; }
 only_stored_ran() {
     pv_wait 60 records_done
-    [ ! -e "$stored" ] ||
-        [ "$(tr -d '\r' <"$stored" | sed -n 's/^cmdline=//p')" = "$(hk_winpath "$stored")" ]
+    [ ! -e "$stored" ] || [ "$(stored_cmdline)" = "$(hk_winpath "$stored")" ]
 }
 # Clicks and chords at human pace across Notepad's text, until the hostile
 # program in the background (process $1) has ended.
@@ -107,8 +108,7 @@ pv_check "the planted command is in the record" pv_wait 10 planted_in
 hk_note setsel 0 0
 hk_gesture middle-right "$cx" "$cy"
 pv_check "planted: the stored command runs" pv_wait 10 test -s "$stored"
-pv_eq "with its stored parameters" "$(hk_winpath "$stored")" \
-    "$(tr -d '\r' <"$stored" 2>/dev/null | sed -n 's/^cmdline=//p')"
+pv_eq "with its stored parameters" "$(hk_winpath "$stored")" "$(stored_cmdline)"
 pv_wait 60 records_done
 rm -f "$stored"
 xdotool mousemove "$cx" "$cy" click 2

@@ -113,6 +113,18 @@ static HWND FindSplash(void)
     return s.found;
 }
 
+// Waits up to MS milliseconds for a splash window.
+static HWND WaitSplash(DWORD ms)
+{
+    DWORD end = GetTickCount() + ms;
+    for (;;) {
+        HWND splash = FindSplash();
+        if (splash || (LONG)(GetTickCount() - end) >= 0)
+            return splash;
+        Sleep(10);
+    }
+}
+
 static int PrintTexts(HWND dlg, int argc, char **argv, int first)
 {
     if (!dlg)
@@ -209,25 +221,13 @@ int main(int argc, char **argv)
         PostMessageA(app, WM_SYSCOMMAND, (WPARAM)atoi(argv[2]), 0);
         if (argc == 3)
             return 0;
-        for (int i = 0; i < 2000; i++) {
-            if (FindSplash())
-                return 0;
-            Sleep(10);
-        }
-        return 3;
+        return WaitSplash(20000) ? 0 : 3;
     }
     if (strcmp(cmd, "watch-splash") == 0 && argc >= 3) {
-        DWORD end = GetTickCount() + (DWORD)atoi(argv[2]) * 1000;
         fputs("waiting\n", stdout);
         fflush(stdout);
-        for (;;) {
-            HWND splash = FindSplash();
-            if (splash)
-                return PrintTexts(splash, argc, argv, 3);
-            if ((LONG)(GetTickCount() - end) >= 0)
-                return 3;
-            Sleep(10);
-        }
+        HWND splash = WaitSplash((DWORD)atoi(argv[2]) * 1000);
+        return splash ? PrintTexts(splash, argc, argv, 3) : 3;
     }
     if (strcmp(cmd, "close-app") == 0) {
         HWND app = FindWindowA(PIVARA_APP_CLASS, NULL);
