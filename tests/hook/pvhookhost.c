@@ -6,15 +6,14 @@
  *       host: SetMouseHook, then run until told to quit.  --app also creates
  *       a window of class "PivaraApp" that logs the WM_SYSCOMMANDs it gets.
  *       Log lines: "ready X Y W H" (client area on the screen), "hook R",
- *       "msg 0201 extra dc01 time T", "syscmd 360 0", "unhook-while-worker R",
+ *       "msg 0201 extra dc01 time T keys 0011" (keys: the buttons held, as
+ *       wParam gives them), "syscmd 360 0", "unhook-while-worker R",
  *       "unhook-after-worker R".
  *   pvhookhost --send COMMAND [ARG]
  *       client: has the running host do something in its own process and
  *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
  *       swap 0|1 (SwapMouseButton), watch-unhook (on the next synthesised
- *       press call UnhookMouseHook, then again until it succeeds), quit,
- *       dct MS (SetDoubleClickTime in the host, which pairs its own clicks;
- *       0 changes nothing; prints the time before).
+ *       press call UnhookMouseHook, then again until it succeeds), quit.
  *   pvhookhost --string N...
  *       prints strings N... of PIVHOOK.DLL's string table, a line each.
  *   pvhookhost LOGFILE --nohook
@@ -34,7 +33,7 @@
 #include "hook_state.h"
 
 #define HOST_CLASS "PvHookHostWnd"
-enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT, HOST_DCT };
+enum { HOST_CM = 1, HOST_SET, HOST_UNHOOK, HOST_REMOVE, HOST_SWAP, HOST_WATCH, HOST_QUIT };
 enum { HOST_TIMER = 7 };
 
 static struct {
@@ -69,8 +68,8 @@ static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (HostIsButton(msg)) {
         ULONG_PTR extra = (ULONG_PTR)GetMessageExtraInfo();
-        HostLog("msg %04x extra %04lx time %lu", msg, (unsigned long)extra,
-                (unsigned long)GetMessageTime());
+        HostLog("msg %04x extra %04lx time %lu keys %04x", msg, (unsigned long)extra,
+                (unsigned long)GetMessageTime(), (unsigned)(wp & 0xffff));
         if (Host.watch == 1 && extra == 0xDC01) {
             HostLog("unhook-while-worker %d", UnhookMouseHook());
             Host.watch = 2;
@@ -100,12 +99,6 @@ static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         case HOST_SWAP: return SwapMouseButton((BOOL)lp) ? 1 : 0;
         case HOST_WATCH: Host.watch = 1; return 1;
         case HOST_QUIT: PostQuitMessage(0); return 1;
-        case HOST_DCT: {
-            UINT before = GetDoubleClickTime();
-            if (lp > 0)
-                SetDoubleClickTime((UINT)lp);
-            return before;
-        }
         }
         return -1;
     case WM_DESTROY:
@@ -129,7 +122,6 @@ static int HostSend(int argc, char **argv)
     static const struct { const char *name; WPARAM cmd; } cmds[] = {
         {"cm", HOST_CM}, {"set", HOST_SET}, {"unhook", HOST_UNHOOK}, {"remove", HOST_REMOVE},
         {"swap", HOST_SWAP}, {"watch-unhook", HOST_WATCH}, {"quit", HOST_QUIT},
-        {"dct", HOST_DCT},
     };
     HWND wnd = FindWindowA(HOST_CLASS, NULL);
     DWORD_PTR result = 0;

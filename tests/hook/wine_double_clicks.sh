@@ -23,14 +23,19 @@ pv_eq "loads: every gesture a double click" "3 3 3 3 0 0" "$(hk_reload)"
 hk_sentinel_seen() { [[ $(hk_msgs) == *"0204/0000 0205/0000" ]]; }
 hk_double_released() { hk_msgs | grep -Eq '(0203|0206|00a3|00a6)/[0-9a-f]+ .*(0202|0205|00a2|00a5)/'; }
 
-# hk_gesture_msgs NAME SPOT: what the logging window receives from one
-# gesture; each spot is a point of its own, so no two gestures pair.
+# hk_gesture_msgs NAME SPOT [held]: what the logging window receives from one
+# gesture; each spot is a point of its own, so no two gestures pair.  Held:
+# the chord's buttons stay down until the double click has been released.
 hk_gesture_msgs() {
     local x=$((30 + 40 * $2)) msgs
     hk_mark
-    hk_gesture "$1" $((HK_X + x)) $((HK_Y + 60))
-    # Half a minute: the emulated 32-bit host beside other tests can be slow.
-    pv_wait 30 hk_double_released
+    if [ "${3-}" = held ]; then
+        hk_gesture "$1" $((HK_X + x)) $((HK_Y + 60)) hk_double_released
+    else
+        hk_gesture "$1" $((HK_X + x)) $((HK_Y + 60))
+        # Half a minute: the emulated 32-bit host beside other tests can be slow.
+        pv_wait 30 hk_double_released
+    fi
     hk_click_host "$x" 220 3
     pv_wait 30 hk_sentinel_seen || { echo "no sentinel: $(hk_msgs)"; return; }
     msgs=$(hk_msgs)
@@ -54,25 +59,27 @@ pv_eq "window: Left then Right as the user's press and a double click" \
     "0201/0000 0202/dc04 0203/dc01 0202/dc04" "$msgs"
 
 # Slow mode: the events the window gets of each double click are at least
-# the click delay apart.  Middle then Left and Left then Right pair the
-# user's own press with a synthesised one, which in slow mode comes some
-# 300 ms after it, behind the user's release and a pause; the host pairs its
-# clicks within a double-click time of a second here, so that how late the
-# emulated 32-bit host gets to its input does not decide the pairing.
-dct_before=$(hk_send dct 1000)
+# the click delay apart.  The chord is held until the double click is there,
+# so the user's releases come after the clicks as they do in fast mode.  Wine
+# pairs two presses only where the buttons held with them are the same, and
+# a process that read its first X event late (a loaded emulated host) stamps
+# X input seconds ahead of its synthesised input, so the user's press cannot
+# pair: the surplus press that stands in for it must find the Middle button
+# as the first one did.
 pv_eq "CM_SLOW_ON" 1 "$(hk_send cm 0)"
 for g in middle-left left-right; do
     hk_mark
-    msgs=$(hk_gesture_msgs "$g" 6)
+    msgs=$(hk_gesture_msgs "$g" 6 held)
     gaps=$(hk_log | tail -n +$((HK_MARK + 1)) |
         awk '$1 == "msg" && $4 != "0000" { if (t) printf "%s%d", sep, $6 - t; sep = " "; t = $6 }')
     pv_log "slow $g: $msgs; gaps between the synthesised events: $gaps ms"
+    pv_log "slow $g: message/tag/time/buttons: $(hk_log | tail -n +$((HK_MARK + 1)) |
+        awk '$1 == "msg" { printf "%s/%s/%s/%s ", $2, $4, $6, $8 }')"
     spaced() { local gap; [ -n "$gaps" ] || return 1; for gap in $gaps; do [ "$gap" -ge 100 ] || return 1; done; }
     pv_check "slow $g: every gap at least the click delay" spaced
     pv_check "slow $g: one double click" hk_one_double_click "$msgs"
 done
 pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm 1)"
-pv_eq "the double-click time back" 1000 "$(hk_send dct "$dct_before")"
 
 # Swapped buttons: the double clicks are made with the right button's flags.
 hk_send swap 1 >/dev/null

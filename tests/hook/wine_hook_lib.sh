@@ -119,12 +119,13 @@ hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
 # (for effects that must not happen; polls like pv_wait).
 hk_never() { ! pv_wait "$@"; }
 
-# hk_gesture NAME X Y: one gesture at a screen point, at a human pace.
+# hk_gesture NAME X Y [COMMAND...]: one gesture at a screen point, at a human pace.
 #   middle, middle-left, left-right, left-held-right (Left held past the
 #   double-click time first), middle-right.  Buttons are X buttons: 1 left,
-#   2 middle, 3 right.
+#   2 middle, 3 right.  With a COMMAND the chord's buttons stay down until
+#   it comes true (polled as pv_wait does, for up to half a minute).
 hk_gesture() {
-    local a b hold=0.1
+    local a b hold=0.1 x=$2 y=$3
     case $1 in
         middle) xdotool mousemove "$2" "$3" click 2; return ;;
         middle-left) a=2 b=1 ;;
@@ -133,7 +134,14 @@ hk_gesture() {
         left-held-right) a=1 b=3 hold=0.7 ;;
         *) pv_log "unknown gesture $1"; return 1 ;;
     esac
-    xdotool mousemove "$2" "$3" mousedown "$a" sleep "$hold" mousedown "$b" sleep 0.2 \
+    if [ $# -gt 3 ]; then
+        shift 3
+        xdotool mousemove "$x" "$y" mousedown "$a" sleep "$hold" mousedown "$b"
+        pv_wait 30 "$@"
+        xdotool mouseup "$b" sleep 0.05 mouseup "$a"
+        return
+    fi
+    xdotool mousemove "$x" "$y" mousedown "$a" sleep "$hold" mousedown "$b" sleep 0.2 \
         mouseup "$b" sleep 0.05 mouseup "$a"
 }
 
