@@ -22,8 +22,10 @@ middle_click
 pv_check "its hook: a middle click is a double click" pv_wait 10 double_arrived
 
 # removed_and_put_back HOW COMMAND: the hook is taken out by the command,
-# and the watchdog puts it back.
+# and the watchdog puts it back.  Taken out just after a tick, so that the
+# click that shows it gone comes before the next one (10 s on).
 removed_and_put_back() {
+    pv_check "$1: a watchdog's tick first" app_ctl watchdog 15
     pv_eq "$1" 1 "$(hk_call "$2")"
     middle_click
     pv_check "$1: the middle click passes" pv_wait 10 middle_arrived
