@@ -19,13 +19,11 @@ xdotool mousemove "$x" "$y" mousedown 2 sleep 0.05 mousedown 1 sleep 0.05 mouseu
 pv_check "Middle then Left copied the selection" pv_wait 10 test "$(hk_note clip)" = bravo
 pv_eq "the selection stays as it was" "6 11" "$(hk_note getsel)"
 
-# A chord at human pace: the worker's events come before the physical releases.
-hk_click_chord() {
-    xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) \
-        mousedown "$3" sleep 0.1 mousedown "$4" sleep 0.2 mouseup "$4" sleep 0.05 mouseup "$3"
-}
+# Left then Right held until the double click is there: a host that gets to
+# the Right press late could otherwise find the user's Right release queued
+# before the one it synthesises, and pass that one.
 hk_mark
-hk_click_chord 40 40 1 3
+hk_gesture left-right $((HK_X + 40)) $((HK_Y + 40)) hk_double_released
 pv_check "the chord's click arrives" hk_wait_msgs 10 4
 pv_eq "Left then Right: primary down, up, double click, up only" \
     "0201/0000 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
@@ -34,7 +32,7 @@ pv_eq "Left then Right: primary down, up, double click, up only" \
 hk_settings Chord2Mode=101 Chord2Cmd=text: Cmd2Mode=5
 pv_eq "chord 1 unassigned" "0 101 0 0 0 0" "$(hk_reload)"
 hk_mark
-hk_click_chord 40 40 1 3
+hk_gesture left-right $((HK_X + 40)) $((HK_Y + 40))
 pv_check "four messages arrive" hk_wait_msgs 10 4
 pv_eq "unassigned Left then Right passes" "0201/0000 0204/0000 0205/0000 0202/0000" "$(hk_msgs)"
 

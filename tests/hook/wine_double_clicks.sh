@@ -21,7 +21,6 @@ pv_eq "loads: every gesture a double click" "3 3 3 3 0 0" "$(hk_reload)"
 # have arrived (a press of the user's own would end a sequence still under
 # way): once the right click has arrived, so has everything the gesture caused.
 hk_sentinel_seen() { [[ $(hk_msgs) == *"0204/0000 0205/0000" ]]; }
-hk_double_released() { hk_msgs | grep -Eq '(0203|0206|00a3|00a6)/[0-9a-f]+ .*(0202|0205|00a2|00a5)/'; }
 
 # hk_gesture_msgs NAME SPOT [held]: what the logging window receives from one
 # gesture; each spot is a point of its own, so no two gestures pair.  Held:

@@ -119,6 +119,10 @@ hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
 # (for effects that must not happen; polls like pv_wait).
 hk_never() { ! pv_wait "$@"; }
 
+# hk_double_released: since the mark a double click has arrived, and a
+# release after it.
+hk_double_released() { hk_msgs | grep -Eq '(0203|0206|00a3|00a6)/[0-9a-f]+ .*(0202|0205|00a2|00a5)/'; }
+
 # hk_gesture NAME X Y [COMMAND...]: one gesture at a screen point, at a human pace.
 #   middle, middle-left, left-right, left-held-right (Left held past the
 #   double-click time first), middle-right.  Buttons are X buttons: 1 left,
