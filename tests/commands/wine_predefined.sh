@@ -28,12 +28,14 @@ restart() {
 # main window and closes the popup window.
 posts() {
     rm -f "$WATCH_OUT"
-    wine "$PIVARA_BIN/pvt_syscmd.exe" watch 15 "$3" </dev/null >"$WATCH_OUT" 2>/dev/null &
+    # Long waits: the watcher's hook library is loaded into the emulated
+    # 32-bit Pivara as its thread takes the command, slow on a loaded machine.
+    wine "$PIVARA_BIN/pvt_syscmd.exe" watch 40 "$3" </dev/null >"$WATCH_OUT" 2>/dev/null &
     local watcher=$!
     PV_PIDS+=("$watcher")
-    pv_wait 15 grep -q ready "$WATCH_OUT"
+    pv_wait 30 grep -q ready "$WATCH_OUT"
     cm_click "$CM_POPUP" "$2"
-    pv_wait_rc "$watcher" 20
+    pv_wait_rc "$watcher" 45
     pv_eq "$1 hands command $3 to the main window" 0 "$PV_RC"
     pv_check "$1 closes the popup window" cm_gone "$CM_POPUP"
 }

@@ -163,14 +163,23 @@ int main(int argc, char **argv)
         const char *line = strcmp(argv[2], "startup") == 0
             ? "Install will create the startup group entry :"
             : "Install will create the program group :";
-        DWORD end = GetTickCount() + (DWORD)atoi(argv[5]) * 1000;
+        DWORD start = GetTickCount(), end = start + (DWORD)atoi(argv[5]) * 1000;
+        DWORD dialogAt = 0, folderAt = 0;
         for (;;) {
             HWND folder = TopTitled(argv[4]);
             dialog = WaitFor(line, argv[3], 0);
             if (dialog && folder && Above(dialog, folder))
                 return 0;
-            if ((LONG)(GetTickCount() - end) >= 0)
+            /* When each first showed, for a failure to tell which came late. */
+            if (dialog && !dialogAt)
+                dialogAt = GetTickCount() - start + 1;
+            if (folder && !folderAt)
+                folderAt = GetTickCount() - start + 1;
+            if ((LONG)(GetTickCount() - end) >= 0) {
+                fprintf(stderr, "front: not above; first seen after (ms, 0 never): dialog %lu, "
+                        "folder window %lu\n", (unsigned long)dialogAt, (unsigned long)folderAt);
                 return 1;
+            }
             Sleep(30);
         }
     }
