@@ -17,8 +17,16 @@ probe() { pv_run "$CF_PROBE" "$@"; }
 # to store its settings and go.
 cf_wait() { dlg wait "$1" 60 >/dev/null; }
 cf_gone() { dlg gone "$1" 60 >/dev/null; }
-cf_text() { dlg text "$1" "$2"; }
-cf_check() { dlg checked "$1" "$2"; }
+# cf_text / cf_check TITLE ID: a control's text, a button's check state; a
+# failed read says why on stderr, as it reads as an empty value.
+cf_read() {
+    dlg "$@" && return
+    local rc=$?
+    pv_log "pvdlgdump $1 \"$2\" $3: exit $rc (2: no such window or control)" >&2
+    return "$rc"
+}
+cf_text() { cf_read text "$1" "$2"; }
+cf_check() { cf_read checked "$1" "$2"; }
 
 # cf_click TITLE ID: a real primary click in the middle of a control.
 cf_click() {
