@@ -32,10 +32,13 @@ void SetGauge(WPARAM command, int value)
         PostMessageA(Group.gauge, WM_COMMAND, command, value);
 }
 
-/* How long after a name dialog opens it takes the front back from a window
- * another program opens.  The group window Program Manager opens for the
- * group made just before can take many seconds to come on a busy machine. */
+/* How long after a name dialog opens it takes the front back from another
+ * program's window, and how often it looks.  The group window Program
+ * Manager opens for the group made just before can take many seconds to
+ * come on a busy machine, and may take the front more than once. */
 const DWORD NAME_FRONT_MS = 15000;
+const UINT NAME_FRONT_TIMER = 1;
+const UINT NAME_FRONT_EVERY_MS = 250;
 
 void NameToFront(HWND dialog)
 {
@@ -62,17 +65,20 @@ INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
         InitEditDialog(dialog, ((GroupEntry *)lParam)->name);
         Group.askedAt = GetTickCount();
         NameToFront(dialog);
+        SetTimer(dialog, NAME_FRONT_TIMER, NAME_FRONT_EVERY_MS, NULL);
         return FALSE;
-    case WM_ACTIVATE:
+    case WM_TIMER:
         /* Program Manager opens the window of the group created before
          * while this question comes up: in its first seconds the question
-         * takes the front back when another program's window took it. */
-        if (LOWORD(wParam) == WA_INACTIVE && GetTickCount() - Group.askedAt < NAME_FRONT_MS &&
-            !FromThisProcess((HWND)lParam))
-            PostMessageA(dialog, WM_APP, 0, 0);
-        return FALSE;
-    case WM_APP:
-        NameToFront(dialog);
+         * takes the front back whenever another program's window has it.
+         * Looked at on a timer, not on deactivation: a dialog shown while
+         * that window already had the front is never deactivated. */
+        if (wParam != NAME_FRONT_TIMER)
+            return FALSE;
+        if (GetTickCount() - Group.askedAt >= NAME_FRONT_MS)
+            KillTimer(dialog, NAME_FRONT_TIMER);
+        else if (!FromThisProcess(GetForegroundWindow()))
+            NameToFront(dialog);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
