@@ -34,12 +34,14 @@ cm_open() {
 # cm_layout DESCRIPTION TEMPLATE WINDOW [ID=TEXT]...: the live dialog matches
 # its template; the differences are logged when it does not.
 cm_layout() {
-    local what=$1 out; shift
-    out=$(dlg check "$PIVARA_BIN/PIVARA.EXE" "$@")
-    if pv_check "$what: live controls match template $1" test $? -eq 0; then
+    local what=$1 out rc; shift
+    out=$(dlg check "$PIVARA_BIN/PIVARA.EXE" "$@"); rc=$?
+    if pv_check "$what: live controls match template $1" test $rc -eq 0; then
         return 0
     fi
-    grep '^DIFF' <<<"$out" | head -20 | while read -r line; do pv_log "  $line"; done
+    # The differences, or why there were none to show.
+    pv_log "  pvdlgdump check exit $rc"
+    grep -v '^ctl ' <<<"$out" | head -20 | while read -r line; do pv_log "  $line"; done
     return 1
 }
 

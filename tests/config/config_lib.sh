@@ -61,7 +61,7 @@ cf_layout() {
         "$(probe template "$exe" "$tmpl" | cf_lower_class)"
     out=$(dlg check "$exe" "$tmpl" "$title" "$@")
     pv_check "$name: the running dialog matches its template" test $? = 0
-    grep '^DIFF' <<<"$out" | while read -r line; do pv_log "  $line"; done
+    grep -E '^(DIFF|no visible)' <<<"$out" | while read -r line; do pv_log "  $line"; done
     pv_eq "$name: the running dialog's class" "$(sed -n '1s/^dialog\t\([^\t]*\)\t.*/\1/p' "$CF_DIR/layout_$tmpl.txt")" \
         "$(sed -n 's/^dialog class=\([^ ]*\) .*/\1/p' <<<"$out")"
 }

@@ -325,8 +325,10 @@ static int check(const char *exe, int id, const char *sel, int argc, char **argv
         fprintf(stderr, "template %d of %s not readable\n", id, exe);
         return 3;
     }
-    if (!dlg)
+    if (!dlg) {
+        printf("no visible window matches [%s]\n", sel);
         return 2;
+    }
     base_units(&t, &bx, &by);
     GetClientRect(dlg, &cr);
     GetClassNameA(dlg, cls, sizeof(cls));
