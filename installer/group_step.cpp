@@ -79,6 +79,11 @@ INT_PTR CALLBACK GroupNameProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM lPar
             KillTimer(dialog, NAME_FRONT_TIMER);
         else if (!FromThisProcess(GetForegroundWindow()))
             NameToFront(dialog);
+        else
+            /* The front is ours, but a window shown without taking it (the
+             * group's folder window) can still lie above the question.
+             * Not activated: our own message box may be the active one. */
+            SetWindowPos(dialog, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
