@@ -28,6 +28,7 @@ pv_take_slot() {
                 export PIVARA_SLOT_HELD=$lock
                 # shellcheck disable=SC1091
                 . "$run/slot-$k/env.sh"
+                pv_fresh_server
                 return 0
             fi
             holder=$(cat "$lock/pid" 2>/dev/null)
@@ -38,6 +39,18 @@ pv_take_slot() {
         sleep 0.2
     done
 }
+# pv_fresh_server: the slot's Wine server and every Windows process of the
+# tests before this one end, and a new server waits for this test's
+# programs.  A test ends the programs it started, but not what those
+# started (a second Pivara, a command a gesture ran, a Notepad): left
+# running, such a process keeps its hook, windows and instance lock, and
+# the next test's clicks and window counts see them.
+pv_fresh_server() {
+    wineserver -k >/dev/null 2>&1
+    wineserver -w >/dev/null 2>&1
+    wineserver -p </dev/null >/dev/null 2>&1
+}
+
 PV_SLOT_LOCK=
 pv_take_slot
 
