@@ -102,6 +102,12 @@ browse() {
     fi
     if [ "$name" = cancel ]; then
         driver cancel "$CHOOSER" >/dev/null
+        # A click that comes while the chooser still fills its list can be
+        # lost; a user would press Cancel again.
+        if ! pv_wait_exit "$PV_LAST_PID" 20 >/dev/null; then
+            pv_log "$what: Cancel pressed again, the chooser was still open after 20 s"
+            driver cancel "$CHOOSER" >/dev/null
+        fi
     else
         driver choose "$CHOOSER" "$name" >/dev/null
     fi
