@@ -65,8 +65,16 @@ if pv_check "the two-button form opens" cf_wait "$T2"; then
     pv_shot setup126
     cf_click "$T2" 1
     pv_check "OK ends the two-button form" cf_form_ended
+    stored=$(cf_reg_all)
     pv_eq "two-button OK stores the Left then Right chord with its defaults" \
-        "$(cf_expect "$(cf_general 0)" "$(cf_gesture 1 3 5)")" "$(cf_reg_all)"
+        "$(cf_expect "$(cf_general 0)" "$(cf_gesture 1 3 5)")" "$stored"
+    # Once the key read back empty here: what the form did, and a second
+    # read, tell a save that never came from a read that failed.
+    if [ -z "$stored" ]; then
+        pv_log "  the form's output: $(cf_form_log | tr '\n' ' ')"
+        sleep 2
+        pv_log "  read again: $(cf_reg_all | wc -l) values"
+    fi
 fi
 
 pv_finish
