@@ -39,9 +39,9 @@ cm_layout() {
     if pv_check "$what: live controls match template $1" test $rc -eq 0; then
         return 0
     fi
-    # The differences, or why there were none to show.
+    # The differences, or why there were none to show (as cf_layout logs).
     pv_log "  pvdlgdump check exit $rc"
-    grep -v '^ctl ' <<<"$out" | head -20 | while read -r line; do pv_log "  $line"; done
+    grep -E '^(DIFF|no visible)' <<<"$out" | head -20 | while read -r line; do pv_log "  $line"; done
     return 1
 }
 
