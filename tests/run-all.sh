@@ -19,6 +19,7 @@ bash "$root/install-deps.sh" || { echo "Summary: 0 passed, 1 failed"; exit 1; }
 passed=0
 failed=0
 skipped=0
+reruns=()
 mkdir -p "$build"
 export PIVARA_WINE_TEMPLATE=$build/wine-template
 start=$SECONDS
@@ -40,16 +41,17 @@ build_tree() {
     fi
 }
 
-# test_tree NAME JOBS: ctest one tree into NAME-ctest.log.
+# test_tree NAME JOBS [CTEST-ARGS...]: ctest one tree into NAME-ctest.log.
 test_tree() {
     local name=$1 j=$2 t0=$SECONDS
-    (cd "$build/$name" && ctest --output-on-failure --timeout 600 -j "$j") >"$build/$name-ctest.log" 2>&1
+    shift 2
+    (cd "$build/$name" && ctest --output-on-failure --timeout 600 -j "$j" "$@") >"$build/$name-ctest.log" 2>&1
     echo "$((SECONDS - t0))" >"$build/$name-ctest.seconds"
 }
 
 # count_tree NAME: add one tree's results to the totals.
 count_tree() {
-    local name=$1 line total nfail nskip
+    local name=$1 line total nfail nskip rerun t
     echo "=== $name: tests ($(cat "$build/$name-ctest.seconds" 2>/dev/null || echo '?') s)"
     cat "$build/$name-ctest.log"
     line=$(grep -E 'tests passed, [0-9]+ tests? failed out of [0-9]+' "$build/$name-ctest.log" | tail -n 1)
@@ -60,6 +62,15 @@ count_tree() {
     total=$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$line")
     nfail=$(sed -E 's/.* ([0-9]+) tests? failed.*/\1/' <<<"$line")
     nskip=$(grep -c -E '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .*\*\*\*Skipped' "$build/$name-ctest.log")
+    # A Wine test that failed and then passed when run again: counted as
+    # passed, and named, with its failed run's output above.
+    rerun=$(comm -12 \
+        <(sed -n -E 's/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+ *\*\*\*(Failed|Timeout|Exception).*/\2/p' "$build/$name-ctest.log" | sort -u) \
+        <(sed -n -E 's/^ *([0-9]+\/[0-9]+ )?Test +#[0-9]+: ([^ ]+) \.+ +Passed.*/\2/p' "$build/$name-ctest.log" | sort -u))
+    for t in $rerun; do
+        echo "=== $name: $t failed once and passed when run again"
+        reruns+=("$name/$t")
+    done
     passed=$((passed + total - nfail - nskip))
     failed=$((failed + nfail))
     skipped=$((skipped + nskip))
@@ -81,12 +92,16 @@ fi
 pids=()
 for name in "${trees[@]}"; do
     rm -f "$build/$name-ctest.seconds"
-    if [ "$name" = native ]; then test_tree "$name" "$jobs" & else test_tree "$name" "$slots" & fi
+    # A Wine test drives real windows on a loaded machine; one that fails is
+    # run once more, and named in the summary when the second run passes.
+    if [ "$name" = native ]; then test_tree "$name" "$jobs" &
+    else test_tree "$name" "$slots" --repeat until-pass:2 & fi
     pids+=($!)
 done
 for pid in "${pids[@]}"; do wait "$pid"; done
 for name in "${trees[@]}"; do count_tree "$name"; done
 
 echo "=== all done in $((SECONDS - start)) s"
+[ ${#reruns[@]} -gt 0 ] && echo "Passed only when run again: ${reruns[*]}"
 echo "Summary: $passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

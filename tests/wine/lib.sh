@@ -74,7 +74,14 @@ pv_log() { printf '[%s] %s\n' "$PV_TEST" "$*"; }
 pv_check() {
     local what=$1; shift
     PV_CHECKS=$((PV_CHECKS + 1))
-    if "$@"; then pv_log "ok: $what"; else pv_log "FAIL: $what"; PV_FAILS=$((PV_FAILS + 1)); fi
+    if "$@"; then pv_log "ok: $what"; return 0; fi
+    # The command and what it was given (a text that was read, a title), so
+    # a failure seen only in a log tells what was there.
+    local ran="$*"
+    [ ${#ran} -gt 400 ] && ran="${ran:0:400}..."
+    pv_log "FAIL: $what (ran: $ran)"
+    PV_FAILS=$((PV_FAILS + 1))
+    return 1
 }
 
 # pv_eq DESCRIPTION EXPECTED ACTUAL
