@@ -59,6 +59,9 @@ PV_CHECKS=0
 PV_PIDS=()
 PV_TEST=$(basename "$0" .sh)
 PV_STDERR_START=$(stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0)
+# Each program pv_run ran: when, its exit code, its command line.
+PV_TRACE=$PIVARA_RUN/pv_run-$$.trace
+: >"$PV_TRACE"
 
 # The Notepad of the build's bitness: Wine runs a hook only in processes of
 # its own bitness.
@@ -110,6 +113,8 @@ pv_run() {
     # inherit a pipe and keep the reader waiting.
     wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
     rc=$?
+    local what="$*"
+    printf '%s rc=%s %s\n' "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
     tr -d '\r' <"$out"
     rm -f "$out"
     return "$rc"
@@ -156,6 +161,7 @@ pv_cleanup() {
     for pid in "${PV_PIDS[@]}"; do
         wait "$pid" 2>/dev/null
     done
+    rm -f "$PV_TRACE"
     [ -n "$PV_SLOT_LOCK" ] && rm -rf "$PV_SLOT_LOCK"
 }
 trap pv_cleanup EXIT
@@ -168,6 +174,10 @@ pv_finish() {
     if [ "$PV_FAILS" -ne 0 ] && [ -s "$PIVARA_RUN/wine-stderr.log" ]; then
         pv_log "stderr of the programs (last 40 lines):"
         tail -c +$((PV_STDERR_START + 1)) "$PIVARA_RUN/wine-stderr.log" | tail -n 40
+    fi
+    if [ "$PV_FAILS" -ne 0 ] && [ -s "$PV_TRACE" ]; then
+        pv_log "programs run to their end (last 30: time, exit code, command):"
+        tail -n 30 "$PV_TRACE"
     fi
     [ "$PV_FAILS" -eq 0 ]
     exit $?
