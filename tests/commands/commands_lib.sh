@@ -34,15 +34,8 @@ cm_open() {
 # cm_layout DESCRIPTION TEMPLATE WINDOW [ID=TEXT]...: the live dialog matches
 # its template; the differences are logged when it does not.
 cm_layout() {
-    local what=$1 out rc; shift
-    out=$(dlg check "$PIVARA_BIN/PIVARA.EXE" "$@"); rc=$?
-    if pv_check "$what: live controls match template $1" test $rc -eq 0; then
-        return 0
-    fi
-    # The differences, or why there were none to show (as cf_layout logs).
-    pv_log "  pvdlgdump check exit $rc"
-    grep -E '^(DIFF|no visible)' <<<"$out" | head -20 | while read -r line; do pv_log "  $line"; done
-    return 1
+    local what=$1; shift
+    pv_template_check "$what: live controls match template $1" "$PIVARA_BIN/PIVARA.EXE" "$@"
 }
 
 # cm_entry_values SUFFIX: the stored values of one popup entry, "NAME TYPE DATA"

@@ -54,16 +54,14 @@ cf_opening() { probe states "$1"; }
 # tab order, position and size, tab and group flags), texts set at run time
 # given as ID=TEXT.
 cf_layout() {
-    local name=$1 title=$2 tmpl=$3 exe=$4 out
+    local name=$1 title=$2 tmpl=$3 exe=$4
     shift 4
     pv_eq "$name: template $tmpl is the designed one" \
         "$(sed 's/\r//' "$CF_DIR/layout_$tmpl.txt" | cf_lower_class)" \
         "$(probe template "$exe" "$tmpl" | cf_lower_class)"
-    out=$(dlg check "$exe" "$tmpl" "$title" "$@")
-    pv_check "$name: the running dialog matches its template" test $? = 0
-    grep -E '^(DIFF|no visible)' <<<"$out" | while read -r line; do pv_log "  $line"; done
+    pv_template_check "$name: the running dialog matches its template" "$exe" "$tmpl" "$title" "$@"
     pv_eq "$name: the running dialog's class" "$(sed -n '1s/^dialog\t\([^\t]*\)\t.*/\1/p' "$CF_DIR/layout_$tmpl.txt")" \
-        "$(sed -n 's/^dialog class=\([^ ]*\) .*/\1/p' <<<"$out")"
+        "$(sed -n 's/^dialog class=\([^ ]*\) .*/\1/p' <<<"$PV_TEMPLATE_OUT")"
 }
 
 # The resource compiler may store a class name in capitals; case is not

@@ -87,6 +87,19 @@ pv_check() {
     return 1
 }
 
+# pv_template_check WHAT EXE TEMPLATE TITLE [ID=TEXT...]: a check that
+# the running dialog matches its template in EXE (pvdlgdump check).  On a
+# mismatch it logs the differences, or why there were none to show.  The
+# dump is left in PV_TEMPLATE_OUT.
+pv_template_check() {
+    local what=$1 rc; shift
+    PV_TEMPLATE_OUT=$(pv_run "$PIVARA_TOOLS/pvdlgdump.exe" check "$@"); rc=$?
+    pv_check "$what" test "$rc" = 0 && return 0
+    pv_log "  pvdlgdump check exit $rc"
+    grep -E '^(DIFF|no visible)' <<<"$PV_TEMPLATE_OUT" | while read -r line; do pv_log "  $line"; done
+    return 1
+}
+
 # pv_eq DESCRIPTION EXPECTED ACTUAL
 pv_eq() {
     PV_CHECKS=$((PV_CHECKS + 1))
