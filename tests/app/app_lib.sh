@@ -45,7 +45,7 @@ app_store_general() {
 app_start() {
     pv_start "$PV_PIVARA" "$@"
     APP_PID=$PV_LAST_PID
-    app_ctl wait-window 15 >/dev/null && app_ctl menu >/dev/null
+    app_ctl wait-window "$PV_START_WAIT" >/dev/null && app_ctl menu >/dev/null
 }
 
 # app_count: how many "PivaraApp" windows exist.

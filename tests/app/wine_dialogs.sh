@@ -25,7 +25,7 @@ standin() {
     local log=$PIVARA_RUN/app-$1.log
     wine "$PIVARA_BIN/pvt_standin.exe" --class "$2" --pos "$3" "$4" </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
     PV_PIDS+=("$!")
-    pv_wait 15 grep -q READY "$log"
+    pv_wait "$PV_START_WAIT" grep -q READY "$log"
 }
 activations() { grep -c ACTIVATED "$PIVARA_RUN/app-$1.log"; }
 more_than() { [ "$(activations "$1")" -gt "$2" ]; }

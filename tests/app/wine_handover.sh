@@ -12,7 +12,7 @@ log=$PIVARA_RUN/app-standin.log
 : >"$log"
 wine "$PIVARA_BIN/pvt_standin.exe" </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
 PV_PIDS+=("$!")
-pv_check "stand-in is up" pv_wait 15 grep -q READY "$log"
+pv_check "stand-in is up" pv_wait "$PV_START_WAIT" grep -q READY "$log"
 
 marker=9999
 # received: the commands the stand-in got since line $1, up to the marker.

@@ -34,7 +34,7 @@ first=$APP_PID
 pv_start "$PV_PIVARA" -RELOAD
 second=$PV_LAST_PID
 app_exit_is "/Reload: the first copy ended with 0" "$first"
-pv_check "/Reload: the new copy runs its window" app_ctl wait-window 10
+pv_check "/Reload: the new copy runs its window" app_ctl wait-window "$PV_START_WAIT"
 pv_check "/Reload: the new copy is still running" kill -0 "$second"
 pv_eq "/Reload: one window" 1 "$(app_count)"
 APP_PID=$second
@@ -47,7 +47,7 @@ app_store_general quiet=1 keephook=1
 pv_start "$PV_PIVARA"
 second=$PV_LAST_PID
 app_exit_is "KeepHook: the first copy ended with 0" "$first"
-pv_check "KeepHook: the new copy runs" app_ctl wait-window 10
+pv_check "KeepHook: the new copy runs" app_ctl wait-window "$PV_START_WAIT"
 pv_check "KeepHook: the new copy is still running" kill -0 "$second"
 APP_PID=$second
 app_stop; pv_eq "KeepHook: the new copy exits with 0" 0 "$PV_RC"
@@ -71,7 +71,7 @@ first=$APP_PID
 pv_start "$PV_PIVARA"
 second=$PV_LAST_PID
 app_exit_is "KeepHook replacement: the first copy ended with 0" "$first"
-pv_check "KeepHook replacement: the new copy runs" app_ctl wait-window 10
+pv_check "KeepHook replacement: the new copy runs" app_ctl wait-window "$PV_START_WAIT"
 pv_check "KeepHook replacement: no splash" app_never 4 splash_open
 APP_PID=$second
 app_stop; pv_eq "KeepHook replacement: exit 0" 0 "$PV_RC"
@@ -114,7 +114,7 @@ log=$PIVARA_RUN/app-stuck.log
 wine "$PIVARA_BIN/pvt_standin.exe" --ignore-close </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
 stuck=$!
 PV_PIDS+=("$stuck")
-pv_check "stubborn stand-in is up" pv_wait 15 grep -q READY "$log"
+pv_check "stubborn stand-in is up" pv_wait "$PV_START_WAIT" grep -q READY "$log"
 pv_start "$PV_PIVARA" /Kill
 killer=$PV_LAST_PID
 pv_check "message 4 appears" pv_wait 20 app_ctl msgbox Pivara

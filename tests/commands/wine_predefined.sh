@@ -33,7 +33,7 @@ posts() {
     wine "$PIVARA_BIN/pvt_syscmd.exe" watch 40 "$3" </dev/null >"$WATCH_OUT" 2>/dev/null &
     local watcher=$!
     PV_PIDS+=("$watcher")
-    pv_wait 30 grep -q ready "$WATCH_OUT"
+    pv_wait "$PV_START_WAIT" grep -q ready "$WATCH_OUT"
     cm_click "$CM_POPUP" "$2"
     pv_wait_rc "$watcher" 45
     pv_eq "$1 hands command $3 to the main window" 0 "$PV_RC"

@@ -29,7 +29,7 @@ hk_start_host() {
     rm -f "$HK_LOG"
     pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" "$@"
     HK_HOST_PID=$PV_LAST_PID
-    pv_wait 20 grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
+    pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
     pv_eq "SetMouseHook installs the hook" "hook 14424348" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
@@ -40,7 +40,7 @@ hk_start_logger() {
     rm -f "$HK_LOG"
     pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" --nohook
     HK_HOST_PID=$PV_LAST_PID
-    pv_wait 20 grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
+    pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
 
@@ -105,7 +105,7 @@ hk_note() { hk_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
 HK_TEXT="alpha bravo charlie delta"
 hk_start_notepad() {
     pv_start "$PV_NOTEPAD"
-    pv_wait 20 hk_note getsel || { pv_log "no Notepad"; return 1; }
+    pv_wait "$PV_START_WAIT" hk_note getsel || { pv_log "no Notepad"; return 1; }
     hk_note settext "$HK_TEXT"
     hk_note setsel 0 0
     hk_note focus

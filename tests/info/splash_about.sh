@@ -102,7 +102,7 @@ stop_app "without QuietLaunch"
 store_options 1
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
-if pv_check "Pivara starts with QuietLaunch" pv_wait 30 app_up; then
+if pv_check "Pivara starts with QuietLaunch" pv_wait "$PV_START_WAIT" app_up; then
     # A splash requested at start would be handled before this About and
     # still be up while the About opens.
     pv_run "$T" syscmd 100 >/dev/null

@@ -42,7 +42,7 @@ read -r SCREEN_W SCREEN_H < <(xdotool getdisplaygeometry)
 check_center() {
     local what=$1 title=$2 expect_title=$3; shift 3
     probe_start center "$title" "$@"
-    if ! pv_wait 15 probe_has "title ["; then
+    if ! pv_wait "$PV_START_WAIT" probe_has "title ["; then
         pv_check "$what: dialog came up" false
         return
     fi

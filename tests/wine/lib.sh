@@ -54,6 +54,12 @@ pv_fresh_server() {
 PV_SLOT_LOCK=
 pv_take_slot
 
+# How long a program just started may take to come up.  A minute: with
+# other tests running beside it, and 32-bit programs emulated on some
+# machines, a first start in a fresh Wine session takes many times its
+# usual second or two.  Only a program that never comes waits this long.
+PV_START_WAIT=60
+
 PV_FAILS=0
 PV_CHECKS=0
 PV_PIDS=()
