@@ -44,6 +44,7 @@ check_center() {
     probe_start center "$title" "$@"
     if ! pv_wait "$PV_START_WAIT" probe_has "title ["; then
         pv_check "$what: dialog came up" false
+        pv_log "  the probe printed: [$(tr -d '\r' <"$OUT" 2>/dev/null | tr '\n' '|')]"
         return
     fi
     local id; id=$(pv_window "^$expect_title\$")
