@@ -2,10 +2,11 @@
 # Builds everything and runs every test: the native unit tests and fuzz runs,
 # and the Wine tests of the i686 and the x86_64 builds.  Ends with one line
 # "Summary: N passed, N failed, N skipped".
-# The three trees are built one after the other, then tested at the same
-# time: the Wine trees each run several tests at once, each test on a display
-# and prefix of its own (tests/wine/harness.sh), from one booted template
-# prefix that is made while the trees build.
+# The three trees are built one after the other, and each is tested as soon
+# as it is built, beside the others: the Wine trees each run several tests at
+# once, each test on a display and prefix of its own (tests/wine/harness.sh),
+# from one booted template prefix that is made while the first tree builds.
+# The i686 tree, the longest to test, is built and started first.
 set -u
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${PIVARA_BUILD:-$root/build}
@@ -77,27 +78,37 @@ count_tree() {
 }
 
 trees=()
-CC=clang CXX=clang++ build_tree native && trees+=(native) || failed=$((failed + 1))
-build_tree i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
-    -DPIVARA_WINE_SLOTS="$slots" && trees+=(i686) || failed=$((failed + 1))
-build_tree x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
-    -DPIVARA_WINE_SLOTS="$slots" && trees+=(x86_64) || failed=$((failed + 1))
-echo "=== built in $((SECONDS - start)) s"
-
-if ! wait "$template_pid"; then
-    cat "$build/wine-template.log"
-    echo "=== the Wine template prefix could not be made"
-fi
-
 pids=()
-for name in "${trees[@]}"; do
+template_checked=
+# start_tree NAME: start testing a built tree in the background.
+start_tree() {
+    local name=$1
+    trees+=("$name")
     rm -f "$build/$name-ctest.seconds"
-    # A Wine test drives real windows on a loaded machine; one that fails is
-    # run once more, and named in the summary when the second run passes.
-    if [ "$name" = native ]; then test_tree "$name" "$jobs" &
-    else test_tree "$name" "$slots" --repeat until-pass:2 & fi
+    if [ "$name" = native ]; then
+        test_tree "$name" "$jobs" &
+    else
+        if [ -z "$template_checked" ]; then
+            template_checked=1
+            if ! wait "$template_pid"; then
+                cat "$build/wine-template.log"
+                echo "=== the Wine template prefix could not be made"
+            fi
+        fi
+        # A Wine test drives real windows on a loaded machine; one that fails
+        # is run once more, and named in the summary when the second run
+        # passes.
+        test_tree "$name" "$slots" --repeat until-pass:2 &
+    fi
     pids+=($!)
-done
+    echo "=== $name: testing from $((SECONDS - start)) s"
+}
+build_tree i686 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-i686-w64-mingw32.cmake" \
+    -DPIVARA_WINE_SLOTS="$slots" && start_tree i686 || failed=$((failed + 1))
+CC=clang CXX=clang++ build_tree native && start_tree native || failed=$((failed + 1))
+build_tree x86_64 -DCMAKE_TOOLCHAIN_FILE="$root/cmake/toolchain-x86_64-w64-mingw32.cmake" \
+    -DPIVARA_WINE_SLOTS="$slots" && start_tree x86_64 || failed=$((failed + 1))
+echo "=== built in $((SECONDS - start)) s"
 for pid in "${pids[@]}"; do wait "$pid"; done
 for name in "${trees[@]}"; do count_tree "$name"; done
 
