@@ -66,7 +66,7 @@ pv_eq "exit 0" 0 "$PV_RC"
 away
 n=$(activations setup)
 app_start /Setup
-pv_check "/Setup at start brings the setup window forward" pv_wait 10 more_than setup "$n"
+pv_check "/Setup at start brings the setup window forward" pv_wait "$PV_START_WAIT" more_than setup "$n"
 app_stop
 pv_eq "/Setup: exit 0" 0 "$PV_RC"
 pv_finish

@@ -62,7 +62,7 @@ first=$APP_PID
 pv_start "$PV_PIVARA" /Reload
 second=$PV_LAST_PID
 app_exit_is "/Reload over a copy with its splash open: it ends with 0" "$first"
-pv_check "/Reload: the new copy shows its splash" pv_wait 10 splash_open
+pv_check "/Reload: the new copy shows its splash" pv_wait "$PV_START_WAIT" splash_open
 APP_PID=$second
 app_stop; pv_eq "/Reload: closed with its splash open, exit 0" 0 "$PV_RC"
 app_store_general quiet=0 keephook=1
@@ -117,7 +117,7 @@ PV_PIDS+=("$stuck")
 pv_check "stubborn stand-in is up" pv_wait "$PV_START_WAIT" grep -q READY "$log"
 pv_start "$PV_PIVARA" /Kill
 killer=$PV_LAST_PID
-pv_check "message 4 appears" pv_wait 20 app_ctl msgbox Pivara
+pv_check "message 4 appears" pv_wait "$PV_START_WAIT" app_ctl msgbox Pivara
 pv_eq "message 4 text" "Another instance of Pivara was found, but it could not be terminated.
 Terminating this instance." "$(app_ctl msgbox Pivara ok)"
 app_exit_is "after message 4 the new copy exits with 0" "$killer"

@@ -101,7 +101,7 @@ app_start /Slow /Disable
 wine "$PIVARA_BIN/pvt_appctl.exe" hold 60 </dev/null >"$PIVARA_RUN/app-hold.log" 2>&1 &
 holder=$!
 PV_PIDS+=("$holder")
-pv_check "another process maps the hook library" pv_wait 10 grep -q HELD "$PIVARA_RUN/app-hold.log"
+pv_check "another process maps the hook library" pv_wait "$PV_START_WAIT" grep -q HELD "$PIVARA_RUN/app-hold.log"
 app_stop
 app_start
 pv_eq "new run after a slow, disabled one: hook flags" "slow=0 disabled=0" "$(app_ctl flags)"

@@ -78,11 +78,11 @@ run_case() {
     gl_standin "group-$GL_VERSION-$name"
     inst_start
     if [ "$silent" = left ]; then
-        ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
         $answers
         inst_failure_ends "Group Test"
     elif [ "$silent" = 0 ]; then
-        ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
         $answers
         inst_complete_ends "Group Test"
     else

@@ -67,7 +67,7 @@ inst_script <<EOF2
 EOF2
 ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@" >/dev/null; }
 inst_start
-ist wait dest 30 >/dev/null && ist click dest 1 >/dev/null
+ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
 pv_check "the group's name asked" ctl answer group "$group" - 1 30
 pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" 60
 ctl answer startup StartUp - 1 10

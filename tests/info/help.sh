@@ -23,7 +23,7 @@ is_open() { [ "$(pv_run "$T" count "$1")" = 1 ]; }
 open() {
     pv_start $OWN help "$1" "$2"
     HELP_PID=$PV_LAST_PID
-    pv_wait 20 is_open "$3"
+    pv_wait "$PV_START_WAIT" is_open "$3"
 }
 
 # text TITLE ID: one control's text.

@@ -118,7 +118,7 @@ pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
 # only the key can close it ----
 for key in Return Escape; do
     pv_start $OWN splash-keys
-    if pv_check "splash opens ($key)" pv_wait 20 splash_open; then
+    if pv_check "splash opens ($key)" pv_wait "$PV_START_WAIT" splash_open; then
         # A key that arrives before the new window has the focus is lost:
         # press it again while the splash stays.
         for _ in 1 2 3 4 5; do

@@ -25,7 +25,7 @@ EOF2
 rm -rf "$INST_C/PivTest/$PV_TEST-default" "$INST_C/PivTest/$PV_TEST-chosen" "$INST_C/PivTest/no-parent-$PV_TEST"
 
 inst_start
-pv_check "destination dialog" ist wait dest 30
+pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
 ist set dest 111 "C:\\PivTest\\no-parent-$PV_TEST\\App" >/dev/null
 ist click dest 1 >/dev/null
 inst_box_is "missing parent: string 18" "Install is unable to create the sub-directory. Please choose a different directory, or check your hard disk and run Install again." 1

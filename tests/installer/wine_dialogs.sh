@@ -46,7 +46,7 @@ inst_start
 wait "$checker"
 controls_match loading loading 129 "$loading_out"
 
-pv_check "destination dialog" ist wait dest 30
+pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
 controls_match destination dest 126
 ist click dest 1 >/dev/null
 

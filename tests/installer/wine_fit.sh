@@ -53,13 +53,13 @@ for ver in default nt351; do
     out=$PIVARA_RUN/$PV_TEST-$ver-loading.txt
     wine "$PIVARA_TOOLS/pvt_dlgprobe.exe" fit "$exe_w" 129 "$CAPTION" </dev/null >"$out" 2>"$out.err" &
     prober=$!
-    pv_wait 20 grep -q '^waiting' "$out.err"
+    pv_wait "$PV_START_WAIT" grep -q '^waiting' "$out.err"
     inst_start
     wait "$prober"
     pv_check "$ver: loading dialog 129: every text fits its control" test $? = 0
     tr -d '\r' <"$out" | while read -r line; do pv_log "  $line"; done
 
-    pv_check "$ver: destination dialog" ist wait dest 30
+    pv_check "$ver: destination dialog" ist wait dest "$PV_START_WAIT"
     fits "$ver: destination dialog 126" 126 "$(ist hwnd dest)"
     ist click dest 1 >/dev/null
 

@@ -20,10 +20,10 @@ EOF2
 
 inst_start
 first=$INST_PID
-pv_check "first: destination dialog" ist wait dest 30
+pv_check "first: destination dialog" ist wait dest "$PV_START_WAIT"
 # Something else takes the front: a Notepad window.
 pv_start "$PV_NOTEPAD"
-pv_window Notepad 20 >/dev/null
+pv_window Notepad "$PV_START_WAIT" >/dev/null
 dest_behind() { ! ist front dest; }
 pv_check "Notepad comes in front of the dialog" pv_wait 10 dest_behind
 inst_start

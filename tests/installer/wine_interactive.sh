@@ -35,7 +35,7 @@ inst_script <<EOF2
 EOF2
 
 inst_start
-pv_check "destination dialog" ist wait dest 30
+pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
 pv_eq "destination: title is the caption" "Pivara Setup" "$(ist title dest)"
 pv_eq "destination: package name" "Pivara" "$(ist text dest 101)"
 pv_eq "destination: default folder" 'C:\PivBase-'"$PV_TEST"'\Pivara' "$(ist text dest 111)"
