@@ -8,7 +8,7 @@ export DEBIAN_FRONTEND=noninteractive
 
 pkgs=(wine wine32:i386 wine64 g++-mingw-w64-i686 g++-mingw-w64-x86-64
       xvfb xdotool x11-apps imagemagick cmake ninja-build make g++
-      clang libclang-rt-14-dev libgtest-dev valgrind locales)
+      clang libclang-rt-14-dev libgtest-dev valgrind locales mtools xorriso)
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -30,12 +30,15 @@ if(PIVARA_WIN32)
   add_test(NAME installer.exe_layout
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/exe_layout.sh ${CMAKE_OBJDUMP}
       $<TARGET_FILE:install_exe> ${CMAKE_BINARY_DIR}/bin/GROUPLINK.DLL)
+  # The dist's floppy and CD images, read back (no Wine).
+  add_test(NAME installer.dist_images
+    COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dist_images.sh ${CMAKE_BINARY_DIR}/dist)
 
   pivara_test_program(ist_ctl ${CMAKE_CURRENT_LIST_DIR}/ist_ctl.c)
   target_link_libraries(ist_ctl PRIVATE user32)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
 
-  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte)
+  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media)
   foreach(t ${PIVARA_INSTALLER_TESTS})
     pivara_wine_test(installer.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
   endforeach()
