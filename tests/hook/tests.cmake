@@ -33,15 +33,31 @@ target_link_libraries(pvhookhost PRIVATE pivhook user32 kernel32)
 target_include_directories(pvhookhost PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
 target_link_libraries(pvnotectl PRIVATE user32 kernel32)
+pivara_test_program(pvctl ${CMAKE_CURRENT_LIST_DIR}/pvctl.c)
+target_link_libraries(pvctl PRIVATE user32 kernel32)
+# The stand-in for out-of-context hook calls (see pvooc.c), in both
+# bitnesses: the i686 tree's 64-bit tools tree builds the 64-bit half.
+pivara_test_program(pvooc ${CMAKE_CURRENT_LIST_DIR}/pvooc.c)
+add_library(pvoochook SHARED ${CMAKE_CURRENT_LIST_DIR}/pvoochook.c)
+set_target_properties(pvoochook PROPERTIES PREFIX "" OUTPUT_NAME pvoochook)
+pivara_win32_binary(pvoochook)
+if(PIVARA_ARCH STREQUAL "i686")
+  target_link_options(pvoochook PRIVATE -Wl,--kill-at)
+endif()
+add_dependencies(pvooc pvoochook)
 pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
 target_link_options(pvrecord PRIVATE -mwindows)
 pivara_test_program(pvhostile ${CMAKE_CURRENT_LIST_DIR}/pvhostile.c)
 target_include_directories(pvhostile PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 
 foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
-                 stale_hook keep_hook hostile)
+                 stale_hook keep_hook hostile controls)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
+# The i686 build serving 64-bit programs, its hook called out of context.
+if(PIVARA_ARCH STREQUAL "i686")
+  pivara_wine_test(hook.wine.controls_64 ${CMAKE_CURRENT_LIST_DIR}/wine_controls_64.sh)
+endif()
 
 # The built DLL's exports, imports and shared section, and the main
 # program's imports from it (no Wine needed).

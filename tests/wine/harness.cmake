@@ -32,7 +32,7 @@ endfunction()
 # 32-bit Wine is emulated each start of a 32-bit program costs seconds.  The
 # programs that load the product's code or inject into its process stay
 # 32-bit and are found in PIVARA_BIN.
-set(PIVARA_TOOL_PROGRAMS pvdlgdump pvt_dlgprobe dialogs_driver ist_ctl pvnotectl pvt_keys
+set(PIVARA_TOOL_PROGRAMS pvdlgdump pvt_dlgprobe dialogs_driver ist_ctl pvnotectl pvctl pvooc pvoochook pvt_keys
   pvgroupctl pvt_appctl pvinfotest)
 set(PIVARA_TOOLS_DIR ${CMAKE_BINARY_DIR}/bin)
 find_program(PIVARA_X86_64_GCC x86_64-w64-mingw32-gcc)
