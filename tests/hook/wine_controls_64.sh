@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# The i686 PIVARA.EXE serving 64-bit programs: the table of controls.sh run
+# against the 64-bit WordPad, OleView, Notepad and Registry Editor.  64-bit
+# Windows calls a 32-bit global hook for a 64-bit program out of context, on
+# the thread that installed it; Wine 8 skips it (it cannot load the 32-bit
+# library there), so pvooc stands in for the system's side of that call and
+# the rest is the product's: its hook on Pivara's thread, its click workers
+# in Pivara's process, its input reaching the 64-bit program.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/app/app_lib.sh"
+. "$PIVARA_TESTS/hook/wine_hook_lib.sh"
+CT_BITS=64
+. "$PIVARA_TESTS/hook/controls_lib.sh"
+
+ct_start_pivara || pv_finish
+
+# What Wine does by itself, for the log: no call of the 32-bit hook, so the
+# middle click reaches 64-bit WordPad as it is and selects nothing.
+if ct_word_start; then
+    read -r x y < <(ct_word_point)
+    pv_wait 30 ct_under "$CT_word_TITLE" "$x" "$y"
+    xdotool mousemove "$x" "$y" click 2
+    sleep 2
+    pv_log "without the stand-in a middle click in 64-bit WordPad leaves the selection at $(ct "$CT_RICH" sel)"
+fi
+
+# ooc_start BIN: one half of the stand-in, up and hooked.
+ooc_start() {
+    local out=$PIVARA_RUN/pvooc-$1.$$
+    wine "$2/pvooc.exe" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log" &
+    PV_PIDS+=("$!")
+    pv_wait "$PV_START_WAIT" grep -q '^ready' "$out"
+}
+pv_check "stand-in: the receiver on Pivara's thread" ooc_start 32 "$PIVARA_BIN" || pv_finish
+pv_check "stand-in: the 64-bit forwarder" ooc_start 64 "$PIVARA_TOOLS" || pv_finish
+
+ct_table
+pv_finish
