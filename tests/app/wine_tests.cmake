@@ -11,12 +11,7 @@ pivara_test_program(pvt_question ${CMAKE_CURRENT_LIST_DIR}/pvt_question.cpp
 target_include_directories(pvt_question PRIVATE ${CMAKE_SOURCE_DIR}/app)
 target_link_libraries(pvt_question PRIVATE pivara_core comdlg32 user32 gdi32)
 
-add_library(pvt_menuhook SHARED ${CMAKE_CURRENT_LIST_DIR}/pvt_menuhook.c)
-set_target_properties(pvt_menuhook PROPERTIES PREFIX "" OUTPUT_NAME pvt_menuhook)
-pivara_win32_binary(pvt_menuhook)
-if(PIVARA_ARCH STREQUAL "i686")
-  target_link_options(pvt_menuhook PRIVATE -Wl,--kill-at)
-endif()
+pivara_test_library(pvt_menuhook ${CMAKE_CURRENT_LIST_DIR}/pvt_menuhook.c)
 
 set(PIVARA_APP_TESTS handover replace sysmenu versions hook strings question dialogs watchdog)
 foreach(t ${PIVARA_APP_TESTS})

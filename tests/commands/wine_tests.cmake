@@ -4,12 +4,7 @@ add_executable(pvt_launched WIN32 ${CMAKE_CURRENT_LIST_DIR}/pvt_launched.c)
 pivara_win32_gui(pvt_launched)
 
 # Records the system commands the main window takes from its queue.
-add_library(pvt_syscmdhook SHARED ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmdhook.c)
-set_target_properties(pvt_syscmdhook PROPERTIES PREFIX "" OUTPUT_NAME pvt_syscmdhook)
-pivara_win32_binary(pvt_syscmdhook)
-if(PIVARA_ARCH STREQUAL "i686")
-  target_link_options(pvt_syscmdhook PRIVATE -Wl,--kill-at)
-endif()
+pivara_test_library(pvt_syscmdhook ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmdhook.c)
 pivara_test_program(pvt_syscmd ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmd.c)
 
 set(PIVARA_COMMANDS_TESTS open entries enter predefined bad)

@@ -64,13 +64,15 @@ popup_builder() {
     dlg click 'Pivara Command Panel' 1165 >/dev/null
     window_fits "$ver: popup builder 207" "$CF_EXE" 207 'Build Command 7' 2
 }
+# Read at every poll: the box may come after the wait has begun.
+dialog_up() { [ "$(dlg count 'class:#32770')" -ge 1 ]; }
 for ver in default nt351; do
     cf_version "$ver"
     app_clear_settings
     app_store_general quiet=1 twob=3
     app_start || { pv_check "$ver: Pivara starts" false; continue; }
     app_ctl post 100 >/dev/null
-    if pv_check "$ver: the About box opens" cf_wait Pivara && pv_wait 10 test "$(dlg count 'class:#32770')" -ge 1; then
+    if pv_check "$ver: the About box opens" cf_wait Pivara && pv_wait 10 dialog_up; then
         fits "$ver: About" "$CF_EXE" 121 Pivara
         dlg click Pivara 1025 >/dev/null
         if pv_check "$ver: Features opens" cf_wait 'Pivara  Features'; then

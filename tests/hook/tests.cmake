@@ -38,12 +38,7 @@ target_link_libraries(pvctl PRIVATE user32 kernel32)
 # The stand-in for out-of-context hook calls (see pvooc.c), in both
 # bitnesses: the i686 tree's 64-bit tools tree builds the 64-bit half.
 pivara_test_program(pvooc ${CMAKE_CURRENT_LIST_DIR}/pvooc.c)
-add_library(pvoochook SHARED ${CMAKE_CURRENT_LIST_DIR}/pvoochook.c)
-set_target_properties(pvoochook PROPERTIES PREFIX "" OUTPUT_NAME pvoochook)
-pivara_win32_binary(pvoochook)
-if(PIVARA_ARCH STREQUAL "i686")
-  target_link_options(pvoochook PRIVATE -Wl,--kill-at)
-endif()
+pivara_test_library(pvoochook ${CMAKE_CURRENT_LIST_DIR}/pvoochook.c)
 add_dependencies(pvooc pvoochook)
 pivara_test_program(pvrecord ${CMAKE_CURRENT_LIST_DIR}/pvrecord.c)
 target_link_options(pvrecord PRIVATE -mwindows)

@@ -64,6 +64,18 @@ function(pivara_test_program name)
   pivara_win32_binary(${name})
 endfunction()
 
+# pivara_test_library(NAME SOURCES...): a DLL the tests load into other
+# programs (hooks), named NAME.dll, its __stdcall exports undecorated on i686
+# so that both bitnesses find them by the same name.
+function(pivara_test_library name)
+  add_library(${name} SHARED ${ARGN})
+  set_target_properties(${name} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  pivara_win32_binary(${name})
+  if(PIVARA_ARCH STREQUAL "i686")
+    target_link_options(${name} PRIVATE -Wl,--kill-at)
+  endif()
+endfunction()
+
 # Compares a running dialog of another process with its template and drives
 # its controls (any test may use it).
 pivara_test_program(pvdlgdump ${CMAKE_CURRENT_LIST_DIR}/pvdlgdump.c)
