@@ -33,7 +33,7 @@ pv_check "WM_SYSCOMMAND IDM_POPUP reached the PivaraApp window" hk_wait_log 10 '
 rm -f "$rec"
 wine reg add "$HK_KEY" /v Cmd3Mode /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wine reg delete "$HK_KEY" /v Cmd3Dir /f >/dev/null 2>&1
-pv_eq "reload of the middle button" 10 "$(hk_send cm 13)"
+pv_eq "reload of the middle button" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"
 hk_click_host 50 50 2
 pv_check "started again" pv_wait 15 recorded
 pv_eq "hidden" 0 "$(field show)"
@@ -42,7 +42,7 @@ pv_eq "hidden" 0 "$(field show)"
 wine reg add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(hk_winpath "$PIVARA_BIN/pvrecord.exe")" \
     /f >/dev/null 2>&1
 wine reg add "$HK_KEY" /v Button3Mode /t REG_BINARY /d 0a000000 /f >/dev/null 2>&1
-pv_eq "command as REG_EXPAND_SZ, mode as REG_BINARY: the load succeeds" 10 "$(hk_send cm 13)"
+pv_eq "command as REG_EXPAND_SZ, mode as REG_BINARY: the load succeeds" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"
 
 hk_stop_host
 pv_finish

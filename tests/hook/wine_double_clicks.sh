@@ -65,7 +65,7 @@ pv_eq "window: Left then Right as the user's press and a double click" \
 # X input seconds ahead of its synthesised input, so the user's press cannot
 # pair: the surplus press that stands in for it must find the Middle button
 # as the first one did.
-pv_eq "CM_SLOW_ON" 1 "$(hk_send cm 0)"
+pv_eq "CM_SLOW_ON" 1 "$(hk_send cm $CM_SLOW_ON)"
 for g in middle-left left-right; do
     hk_mark
     msgs=$(hk_gesture_msgs "$g" 6 held)
@@ -78,7 +78,7 @@ for g in middle-left left-right; do
     pv_check "slow $g: every gap at least the click delay" spaced
     pv_check "slow $g: one double click" hk_one_double_click "$msgs"
 done
-pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm 1)"
+pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm $CM_SLOW_OFF)"
 
 # Swapped buttons: the double clicks are made with the right button's flags.
 hk_send swap 1 >/dev/null

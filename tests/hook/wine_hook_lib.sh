@@ -2,24 +2,18 @@
 # the Notepad helper.  Source after tests/wine/lib.sh.
 
 HK_KEY='HKCU\Software\Norvane\Pivara\Parameters'
+
+# The library's numbers by name (HOOK_OK, CM_*, ACT_*, TAG_*), as decimal
+# shell variables, from the header it is built with.
+eval "$(sed -nE 's/^ *((CM|ACT)_[A-Z0-9_]+) = ([0-9]+),?.*/\1=\3/p
+                 s/^#define (HOOK_OK|TAG_[A-Z_]+) (0x[0-9A-Fa-f]+)u.*/\1=$((\2))/p' \
+        "$PIVARA_TESTS/../include/pivara/hook_defs.h")"
 HK_LOG=$PIVARA_RUN/$PV_TEST-host.log
 
 # A Unix path as Wine sees it through drive Z:.
 hk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
-# hk_run PROGRAM ARGS...: like pv_run, with an output file of its own, so that
-# calls in $(...) or <(...) subshells never share one.
-hk_run() {
-    local rc out
-    out=$(mktemp "$PIVARA_RUN/hk_run.XXXXXX")
-    wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
-    rc=$?
-    tr -d '\r' <"$out"
-    rm -f "$out"
-    return "$rc"
-}
-
-hk_host() { hk_run "$PIVARA_BIN/pvhookhost.exe" "$@"; }
+hk_host() { pv_run "$PIVARA_BIN/pvhookhost.exe" "$@"; }
 
 # hk_send COMMAND [ARG]: the running host does it; prints the result.
 hk_send() { hk_host --send "$@"; }
@@ -30,7 +24,7 @@ hk_start_host() {
     pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" "$@"
     HK_HOST_PID=$PV_LAST_PID
     pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
-    pv_eq "SetMouseHook installs the hook" "hook 14424348" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
+    pv_eq "SetMouseHook installs the hook" "hook $HOOK_OK" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
 
@@ -90,7 +84,8 @@ hk_settings() {
 # prints the six results.
 hk_reload() {
     local op out=""
-    for op in 10 11 13 14 12 15; do
+    for op in $CM_LOAD_CHORD1 $CM_LOAD_CHORD2 $CM_LOAD_BUTTON3 $CM_LOAD_CHORD4 \
+              $CM_LOAD_DRAG2 $CM_LOAD_DRAG4; do
         out="$out $(hk_send cm $op)"
     done
     echo "${out# }"
@@ -99,7 +94,7 @@ hk_reload() {
 # hk_click_host X Y BUTTON: a click at a point of the host's client area.
 hk_click_host() { xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) click "$3"; }
 
-hk_note() { hk_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
+hk_note() { pv_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
 
 # hk_start_notepad: the Notepad of the build's bitness with the test text.
 HK_TEXT="alpha bravo charlie delta"

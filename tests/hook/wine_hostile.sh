@@ -28,7 +28,7 @@ pv_check "Pivara runs" app_ctl wait-window 5
 hk_start_notepad || pv_finish
 NOTE_PID=$PV_LAST_PID
 
-hostile() { hk_run "$PIVARA_BIN/pvhostile.exe" "$@"; }
+hostile() { pv_run "$PIVARA_BIN/pvhostile.exe" "$@"; }
 point() { hk_char_point "$1"; }
 both_run() {
     kill -0 "$NOTE_PID" 2>/dev/null && hk_note getsel >/dev/null &&

@@ -23,13 +23,13 @@ pv_check "the middle click selected the word from its start" pv_wait 10 hk_sel_s
 pv_eq "no middle-button message reached Notepad (its text is unchanged)" "$HK_TEXT" "$(hk_note gettext)"
 
 # Disabled: the middle click passes, so no word is selected.
-pv_eq "CM_DISABLE" 1 "$(hk_send cm 3)"
+pv_eq "CM_DISABLE" 1 "$(hk_send cm $CM_DISABLE)"
 hk_note setsel 0 0
 xdotool mousemove "$x" "$y" click 2
 hk_click_host 60 60 2
 pv_check "disabled: the middle button reaches the window" hk_wait_log 10 '^msg 0208'
 pv_eq "disabled: no selection in Notepad" "0" "$(hk_note getsel | cut -d' ' -f1)"
-pv_eq "CM_ENABLE" 1 "$(hk_send cm 2)"
+pv_eq "CM_ENABLE" 1 "$(hk_send cm $CM_ENABLE)"
 
 hk_stop_host
 pv_finish

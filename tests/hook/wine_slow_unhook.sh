@@ -9,9 +9,9 @@ hk_settings
 hk_start_host || pv_finish
 hk_reload >/dev/null
 pv_eq "a second SetMouseHook is refused" 0 "$(hk_send set)"
-pv_eq "CM_SLOW_ON" 1 "$(hk_send cm 0)"
-pv_eq "CM_QUERY_SLOW" 1 "$(hk_send cm 6)"
-pv_eq "slow click delay with the default double-click time" 100 "$(hk_send cm 9)"
+pv_eq "CM_SLOW_ON" 1 "$(hk_send cm $CM_SLOW_ON)"
+pv_eq "CM_QUERY_SLOW" 1 "$(hk_send cm $CM_QUERY_SLOW)"
+pv_eq "slow click delay with the default double-click time" 100 "$(hk_send cm $CM_CLICK_DELAY)"
 
 # The host unhooks at the worker's first press, then until it succeeds.
 pv_eq "watch" 1 "$(hk_send watch-unhook)"
@@ -34,9 +34,9 @@ pv_check "unhooked: the middle click passes" hk_wait_msgs 10 2
 pv_eq "unhooked: middle down and up" "0207/0000 0208/0000" "$(hk_msgs)"
 pv_eq "nothing left to unhook" 0 "$(hk_send unhook)"
 pv_eq "nothing left to remove" 0 "$(hk_send remove)"
-pv_eq "SetMouseHook again" 14424348 "$(hk_send set)"
-pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm 1)"
-pv_eq "fast click delay" 1 "$(hk_send cm 9)"
+pv_eq "SetMouseHook again" "$HOOK_OK" "$(hk_send set)"
+pv_eq "CM_SLOW_OFF" 1 "$(hk_send cm $CM_SLOW_OFF)"
+pv_eq "fast click delay" 1 "$(hk_send cm $CM_CLICK_DELAY)"
 pv_eq "no worker running: UnhookMouseHook succeeds" 1 "$(hk_send unhook)"
 
 pv_eq "strings 31 and 32 of the library" $'PivaraApp\nPivara' "$(hk_host --string 31 32)"

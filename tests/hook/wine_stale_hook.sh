@@ -48,7 +48,7 @@ ended "TerminateProcess"
 pv_eq "RemoveMouseHook of an ended process's hook: none installed" 0 "$(hk_call remove)"
 pv_eq "the record is cleared" 0 "$(hk_call record | awk '{ print $2 }')"
 # A process that installs and ends leaves a record behind once more.
-pv_eq "SetMouseHook from a process that then ends" 14424348 "$(hk_call set)"
+pv_eq "SetMouseHook from a process that then ends" "$HOOK_OK" "$(hk_call set)"
 started "start after TerminateProcess"
 
 app_stop

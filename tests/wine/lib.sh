@@ -18,7 +18,12 @@ pv_take_slot() {
         . "$run/env.sh"
         return 0
     fi
-    slots=$(cat "$run/slots" 2>/dev/null || echo 1)
+    if [ ! -f "$run/slots" ]; then
+        echo "lib.sh: no Wine harness runs in $run: run the test through ctest," \
+             "or by hand with bash tests/wine/run-one.sh SCRIPT" >&2
+        exit 1
+    fi
+    slots=$(cat "$run/slots")
     while :; do
         for k in $(seq 1 "$slots"); do
             lock=$run/slot-$k/taken

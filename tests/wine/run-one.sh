@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Runs one Wine test by hand, outside ctest, and keeps what it left:
+#   bash tests/wine/run-one.sh SCRIPT [BUILD-DIR]
+# SCRIPT is a test script (tests/hook/wine_controls.sh); BUILD-DIR a built
+# Windows tree (default build/i686).  A harness of one slot (a display and a
+# prefix of its own) is started in BUILD-DIR/wine-one/NAME, the script is run
+# with the environment ctest gives it, and the harness is stopped; the
+# folder stays, with the programs' output (wine-stdout.log,
+# wine-stderr.log) and the screenshots (shots/).  Exit code: the test's.
+set -u
+root=$(cd "$(dirname "$0")/../.." && pwd)
+script=${1:?usage: run-one.sh SCRIPT [BUILD-DIR]}
+build=${2:-$root/build/i686}
+[ -f "$script" ] || { echo "run-one: no script $script" >&2; exit 2; }
+script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
+build=$(cd "$build" 2>/dev/null && pwd) || { echo "run-one: no build folder ${2:-build/i686}" >&2; exit 2; }
+[ -f "$build/bin/PIVARA.EXE" ] || { echo "run-one: $build is not a built Windows tree (no bin/PIVARA.EXE)" >&2; exit 2; }
+
+arch=i686
+grep -q 'CMAKE_SIZEOF_VOID_P:INTERNAL=8' "$build/CMakeCache.txt" 2>/dev/null && arch=x86_64
+tools=$build/bin
+[ "$arch" = i686 ] && [ -d "$build/tools64/bin" ] && tools=$build/tools64/bin
+
+base=$(basename "$script" .sh)
+name=$(basename "$(dirname "$script")").${base#wine_}
+run=$build/wine-one/$name
+export PIVARA_WINE_TEMPLATE=${PIVARA_WINE_TEMPLATE:-$build/wine-template}
+echo "run-one: $name ($arch) in $run"
+bash "$root/tests/wine/harness.sh" start "$run" 1 || exit 1
+PIVARA_RUN=$run PIVARA_BIN=$build/bin PIVARA_TOOLS=$tools PIVARA_ARCH=$arch \
+    PIVARA_TESTS=$root/tests bash "$script"
+rc=$?
+bash "$root/tests/wine/harness.sh" stop "$run"
+echo "run-one: $name exit $rc; its folder: $run"
+exit $rc
