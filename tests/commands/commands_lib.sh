@@ -12,9 +12,6 @@ CM_LAUNCH_LOG=$PIVARA_RUN/pvt_launched.log
 rm -f "$CM_LAUNCH_LOG"
 CM_RUNDIR_WIN=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
 
-# dlg ARGS...: pvdlgdump (reads and drives dialogs of another process).
-dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
-
 # cm_wait WINDOW / cm_gone WINDOW: a visible window appears / none is left.
 cm_wait() { dlg wait "$1" "${2:-60}" >/dev/null; }
 cm_gone() { dlg gone "$1" "${2:-60}" >/dev/null; }

@@ -8,8 +8,6 @@ T2='Pivara [2-Button mode] Setup'
 TC='Pivara Chord Setup'
 TB='Build Command'
 
-# dlg ARGS...: the shared dialog reader (tests/wine/pvdlgdump.c).
-dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 probe() { pv_run "$CF_PROBE" "$@"; }
 
 # cf_wait TITLE / cf_gone TITLE: the dialog is up / has gone.  A minute: on

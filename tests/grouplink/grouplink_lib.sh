@@ -1,15 +1,12 @@
 # Shared by the Program Manager tests: the stand-in server and its record.
 # Source after tests/wine/lib.sh.
 
-# Windows path of a file of the run (drive Z: is the Unix root).
-gl_winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
 # gl_standin NAME [unicode]: starts the stand-in Program Manager recording
 # into $PIVARA_RUN/NAME.log (set in GL_LOG); waits until it serves.
 gl_standin() {
     GL_LOG=$PIVARA_RUN/$1.log
     rm -f "$GL_LOG"
-    pv_start "$PIVARA_BIN/pvprogman.exe" "$(gl_winpath "$GL_LOG")" ${2:+"$2"}
+    pv_start "$PIVARA_BIN/pvprogman.exe" "$(pv_winpath "$GL_LOG")" ${2:+"$2"}
     GL_STANDIN_PID=$PV_LAST_PID
     pv_wait "$PV_START_WAIT" grep -qx ready "$GL_LOG" || pv_log "the stand-in did not start"
 }

@@ -56,7 +56,7 @@ pv_eq "two threads: each on its own conversation" \
 # The library loaded while a thread already runs: that thread has no
 # record from an attach call, and still works.
 gl_standin library-late
-RESULTS=$(pv_run "$PIVARA_BIN/pvlinklate.exe" "$(gl_winpath "$PIVARA_BIN/GROUPLINK.DLL")" | tr '\n' '|')
+RESULTS=$(pv_run "$PIVARA_BIN/pvlinklate.exe" "$(pv_winpath "$PIVARA_BIN/GROUPLINK.DLL")" | tr '\n' '|')
 gl_wait_line 10 "disconnect 1" || pv_log "no [disconnect 1] in the record of late"
 pv_eq "loaded late: results on an earlier thread" "connect 1|execute 1|disconnect 1|" "$RESULTS"
 pv_eq "loaded late: the command arrives" "connect 1|execute 1 7 [Late]|disconnect 1|" "$(gl_record | tr '\n' '|')"
@@ -64,7 +64,7 @@ gl_stop_standin
 
 # No server at all: a desktop of its own, whose shell service is closed
 # first (Wine's desktop process answers "Progman" in every desktop).
-RESULTS=$(pv_run explorer "/desktop=pvnoserver$$,320x200" "$(gl_winpath "$PIVARA_BIN/pvlinkcall.exe")" \
+RESULTS=$(pv_run explorer "/desktop=pvnoserver$$,320x200" "$(pv_winpath "$PIVARA_BIN/pvlinkcall.exe")" \
     noserver connectA connectA 'execA=[X]' connectW disconnect connectA disconnect | tr '\n' '|')
 pv_eq "no server: connect returns 0 every time, execute 0" \
     "connectA 0|connectA 0|execA=[X] 0|connectW 0|disconnect 1|connectA 0|disconnect 1|" "$RESULTS"

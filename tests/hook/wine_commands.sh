@@ -12,17 +12,17 @@ rm -f "$rec"
 recorded() { test -s "$rec" && tr -d '\r' <"$rec" | grep -q '^show='; }
 field() { tr -d '\r' <"$rec" | sed -n "s/^$1=//p"; }
 
-hk_settings Button3Mode=10 "Button3Cmd=text:$(hk_winpath "$PIVARA_BIN/pvrecord.exe")" \
-    "Cmd3Param=text:$(hk_winpath "$rec") two words" "Cmd3Dir=text:$(hk_winpath "$dir")" \
+hk_settings Button3Mode=10 "Button3Cmd=text:$(pv_winpath "$PIVARA_BIN/pvrecord.exe")" \
+    "Cmd3Param=text:$(pv_winpath "$rec") two words" "Cmd3Dir=text:$(pv_winpath "$dir")" \
     Cmd3Mode=6 Chord4Mode=10 Chord4Cmd=text: Cmd4Mode=5
 hk_start_host --app || pv_finish
 pv_eq "loads: middle button and Middle then Right run commands" "0 0 10 10 0 0" "$(hk_reload)"
 
 hk_click_host 50 50 2
 pv_check "the middle click started the command" pv_wait 15 recorded
-pv_eq "with its parameters" "$(hk_winpath "$rec") two words" "$(field cmdline)"
+pv_eq "with its parameters" "$(pv_winpath "$rec") two words" "$(field cmdline)"
 lower() { tr '[:upper:]' '[:lower:]'; }
-pv_eq "in its folder" "$(hk_winpath "$dir" | lower)" "$(field cwd | lower)"
+pv_eq "in its folder" "$(pv_winpath "$dir" | lower)" "$(field cwd | lower)"
 pv_eq "minimised" 6 "$(field show)"
 
 # Empty command: the popup request goes to the main window.
@@ -39,7 +39,7 @@ pv_check "started again" pv_wait 15 recorded
 pv_eq "hidden" 0 "$(field show)"
 
 # Values are read as stored, whatever their type.
-wine reg add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(hk_winpath "$PIVARA_BIN/pvrecord.exe")" \
+wine reg add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(pv_winpath "$PIVARA_BIN/pvrecord.exe")" \
     /f >/dev/null 2>&1
 wine reg add "$HK_KEY" /v Button3Mode /t REG_BINARY /d 0a000000 /f >/dev/null 2>&1
 pv_eq "command as REG_EXPAND_SZ, mode as REG_BINARY: the load succeeds" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"

@@ -10,9 +10,6 @@ eval "$(sed -nE 's/^ *((CM|ACT)_[A-Z0-9_]+) = ([0-9]+),?.*/\1=\3/p
         "$PIVARA_TESTS/../include/pivara/hook_defs.h")"
 HK_LOG=$PIVARA_RUN/$PV_TEST-host.log
 
-# A Unix path as Wine sees it through drive Z:.
-hk_winpath() { printf 'Z:%s' "${1//\//\\}"; }
-
 hk_host() { pv_run "$PIVARA_BIN/pvhookhost.exe" "$@"; }
 
 # hk_send COMMAND [ARG]: the running host does it; prints the result.
@@ -21,7 +18,7 @@ hk_send() { hk_host --send "$@"; }
 # hk_start_host [--app]: the host with its hook installed and its window up.
 hk_start_host() {
     rm -f "$HK_LOG"
-    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" "$@"
+    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(pv_winpath "$HK_LOG")" "$@"
     HK_HOST_PID=$PV_LAST_PID
     pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
     pv_eq "SetMouseHook installs the hook" "hook $HOOK_OK" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
@@ -32,7 +29,7 @@ hk_start_host() {
 # process installs (sets HK_HOST_PID, HK_X, HK_Y like hk_start_host).
 hk_start_logger() {
     rm -f "$HK_LOG"
-    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(hk_winpath "$HK_LOG")" --nohook
+    pv_start "$PIVARA_BIN/pvhookhost.exe" "$(pv_winpath "$HK_LOG")" --nohook
     HK_HOST_PID=$PV_LAST_PID
     pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')

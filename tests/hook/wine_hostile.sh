@@ -13,14 +13,14 @@
 stored=$PIVARA_RUN/$PV_TEST-stored.txt
 planted=$PIVARA_RUN/$PV_TEST-planted.txt
 rm -f "$stored" "$planted"
-record_cmd=$(hk_winpath "$PIVARA_BIN/pvrecord.exe")
+record_cmd=$(pv_winpath "$PIVARA_BIN/pvrecord.exe")
 
 # The middle button double-clicks; Middle then Right runs the stored command,
 # which records that it ran in $stored.  Every gesture is stored in full, so
 # that each load rewrites all of its fields.
 hk_settings Chord1Mode=0 Chord1Cmd=text: Cmd1Mode=5 Chord2Mode=0 Chord2Cmd=text: Cmd2Mode=5 \
     Button3Mode=3 Button3Cmd=text: Cmd3Mode=5 \
-    Chord4Mode=10 "Chord4Cmd=text:$record_cmd" "Cmd4Param=text:$(hk_winpath "$stored")" \
+    Chord4Mode=10 "Chord4Cmd=text:$record_cmd" "Cmd4Param=text:$(pv_winpath "$stored")" \
     Cmd4Mode=5 Drag2Mode=0 Drag4Mode=0
 app_store_general quiet=1
 app_start
@@ -42,7 +42,7 @@ records_done() { ! pgrep -f "$stored_pattern" >/dev/null; }
 stored_cmdline() { tr -d '\r' <"$stored" 2>/dev/null | sed -n 's/^cmdline=//p'; }
 only_stored_ran() {
     pv_wait 60 records_done
-    [ ! -e "$stored" ] || [ "$(stored_cmdline)" = "$(hk_winpath "$stored")" ]
+    [ ! -e "$stored" ] || [ "$(stored_cmdline)" = "$(pv_winpath "$stored")" ]
 }
 # Clicks and chords at human pace across Notepad's text, until the hostile
 # program in the background (process $1) has ended.
@@ -100,7 +100,7 @@ hk_sel_starts_at 12 ||
 
 # A planted command: Middle then Right runs the stored one; the middle
 # button, which the user did not give a command, runs none.
-hostile plant 12 "$record_cmd" "$(hk_winpath "$planted")" >"$PIVARA_RUN/$PV_TEST-plant.txt" &
+hostile plant 12 "$record_cmd" "$(pv_winpath "$planted")" >"$PIVARA_RUN/$PV_TEST-plant.txt" &
 planter=$!
 PV_PIDS+=("$scribbler" "$planter")
 planted_in() { hostile read | grep -q '^modes [0-9]* [0-9]* 10 10 '; }
@@ -108,7 +108,7 @@ pv_check "the planted command is in the record" pv_wait 10 planted_in
 hk_note setsel 0 0
 hk_gesture middle-right "$cx" "$cy"
 pv_check "planted: the stored command runs" pv_wait 10 test -s "$stored"
-pv_eq "with its stored parameters" "$(hk_winpath "$stored")" "$(stored_cmdline)"
+pv_eq "with its stored parameters" "$(pv_winpath "$stored")" "$(stored_cmdline)"
 pv_wait 60 records_done
 rm -f "$stored"
 xdotool mousemove "$cx" "$cy" click 2
@@ -138,7 +138,7 @@ pv_eq "after the load: the record is sane" \
     "modes 0 0 3 10 drags 0 0 shows 5 5 5 5 locks 0 0 states 0 0 middle 0 stage 0 delay 1 slow 0 disabled 0" \
     "$(hostile read | head -n 1)"
 pv_eq "after the load: its texts are the stored ones" \
-    "texts |||||||||$record_cmd|$(hk_winpath "$stored")||" "$(hostile read | tail -n 1)"
+    "texts |||||||||$record_cmd|$(pv_winpath "$stored")||" "$(hostile read | tail -n 1)"
 pv_check "the planted command never ran" hk_never 1 test -e "$planted"
 pv_check "at the end: Notepad and Pivara run" both_run
 

@@ -161,6 +161,12 @@ pv_wait_exit() {
     return $r
 }
 
+# pv_winpath PATH: a Unix path as Wine sees it through drive Z:.
+pv_winpath() { printf 'Z:%s' "${1//\//\\}"; }
+
+# dlg ARGS...: pvdlgdump (reads and drives another program's dialogs).
+dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
+
 # pv_window TITLE_REGEX [SECONDS]: wait for a window whose title matches; prints its X id.
 pv_window() {
     timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
