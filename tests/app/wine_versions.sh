@@ -11,7 +11,7 @@ app_store_general quiet=1
 
 for v in win95:0 nt40:0 nt351:1; do
     version=${v%%:*} want=${v#*:}
-    pv_run reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null
+    pv_wine_version "$version"
     app_start
     menu=$(app_menu)
     pv_eq "$version: Move item present" "$want" "$(grep -c '^61456	' <<<"$menu")"

@@ -63,8 +63,8 @@ cm_reg_import() {
 }
 
 # cm_reg_text NAME TEXT / cm_reg_number NAME N: one value.
-cm_reg_text() { pv_run reg add "$PV_KEY" /v "$1" /t REG_SZ /d "$2" /f >/dev/null; }
-cm_reg_number() { pv_run reg add "$PV_KEY" /v "$1" /t REG_DWORD /d "$2" /f >/dev/null; }
+cm_reg_text() { pv_reg_add "$PV_KEY" /v "$1" /t REG_SZ /d "$2"; }
+cm_reg_number() { pv_reg_add "$PV_KEY" /v "$1" /t REG_DWORD /d "$2"; }
 
 # The stand-in program's log of how it was started.
 cm_launch_reset() { rm -f "$CM_LAUNCH_LOG"; }
@@ -109,7 +109,7 @@ cm_close_popup() {
 # The Windows version Wine reports: win95, nt40, nt351 or "" for its default.
 cm_version() {
     if [ -n "$1" ]; then
-        pv_run reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
+        pv_wine_version "$1"
     else
         pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
     fi

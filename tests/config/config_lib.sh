@@ -81,9 +81,9 @@ cf_store() {
     for kv in "$@"; do
         name=${kv%%=*}; value=${kv#*=}
         if [[ $value == text:* ]]; then
-            pv_run reg add "$PV_KEY" /v "$name" /t REG_SZ /d "${value#text:}" /f >/dev/null
+            pv_reg_add "$PV_KEY" /v "$name" /t REG_SZ /d "${value#text:}"
         else
-            pv_run reg add "$PV_KEY" /v "$name" /t REG_DWORD /d "$value" /f >/dev/null
+            pv_reg_add "$PV_KEY" /v "$name" /t REG_DWORD /d "$value"
         fi
     done
 }
@@ -93,7 +93,7 @@ cf_version() {
     if [ "$1" = default ]; then
         pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
     else
-        pv_run reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null
+        pv_wine_version "$1"
     fi
     return 0
 }

@@ -23,7 +23,7 @@ trap 'cp "$saved" "$sysdir/control.exe"; rm -f "$log"
       pv_run reg delete "$OVERRIDES" /v control.exe /f >/dev/null 2>&1; pv_cleanup' EXIT
 cp "$PIVARA_BIN/pvt_launched.exe" "$sysdir/control.exe"
 # Wine runs its own programs from the system folder unless told otherwise.
-pv_run reg add "$OVERRIDES" /v control.exe /d native /f >/dev/null
+pv_reg_add "$OVERRIDES" /v control.exe /d native
 
 started() { [ -s "$log" ] && tr -d '\r' <"$log" | grep -qxF "$1"; }
 

@@ -10,7 +10,7 @@
 
 restore_version() { pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1; }
 trap 'restore_version; pv_cleanup' EXIT
-pv_run reg add 'HKCU\Software\Wine' /v Version /d "$GL_VERSION" /f >/dev/null
+pv_wine_version "$GL_VERSION"
 
 ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@"; }
 ctlq() { ctl "$@" >/dev/null; }

@@ -31,7 +31,7 @@ pv_check "WM_SYSCOMMAND IDM_POPUP reached the PivaraApp window" hk_wait_log 10 '
 
 # Hidden, without a folder.
 rm -f "$rec"
-wine reg add "$HK_KEY" /v Cmd3Mode /t REG_DWORD /d 0 /f >/dev/null 2>&1
+pv_reg_add "$HK_KEY" /v Cmd3Mode /t REG_DWORD /d 0
 wine reg delete "$HK_KEY" /v Cmd3Dir /f >/dev/null 2>&1
 pv_eq "reload of the middle button" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"
 hk_click_host 50 50 2
@@ -39,9 +39,8 @@ pv_check "started again" pv_wait 15 recorded
 pv_eq "hidden" 0 "$(field show)"
 
 # Values are read as stored, whatever their type.
-wine reg add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(pv_winpath "$PIVARA_BIN/pvrecord.exe")" \
-    /f >/dev/null 2>&1
-wine reg add "$HK_KEY" /v Button3Mode /t REG_BINARY /d 0a000000 /f >/dev/null 2>&1
+pv_reg_add "$HK_KEY" /v Button3Cmd /t REG_EXPAND_SZ /d "$(pv_winpath "$PIVARA_BIN/pvrecord.exe")"
+pv_reg_add "$HK_KEY" /v Button3Mode /t REG_BINARY /d 0a000000
 pv_eq "command as REG_EXPAND_SZ, mode as REG_BINARY: the load succeeds" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"
 
 hk_stop_host

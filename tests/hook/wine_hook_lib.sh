@@ -62,18 +62,13 @@ hk_msgs_at_least() { [ "$(hk_msgs | wc -w)" -ge "$1" ]; }
 # hk_settings NAME=VALUE...: the settings key holds exactly these values; a
 # value that is a number is stored as REG_DWORD, "text:..." as REG_SZ.
 hk_settings() {
-    local kv name value type try
+    local kv name value type
     wine reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
     for kv in "$@"; do
         name=${kv%%=*}; value=${kv#*=}
         type=REG_DWORD
         [[ $value == text:* ]] && { type=REG_SZ; value=${value#text:}; }
-        # A value the test relies on is written or the failure is told:
-        # one missing reads back as 0 much later, far from its cause.
-        for try in 1 2 3; do
-            pv_run reg add "$HK_KEY" /v "$name" /t "$type" /d "$value" /f >/dev/null && break
-            pv_log "reg add $name failed (exit $?, try $try)"
-        done
+        pv_reg_add "$HK_KEY" /v "$name" /t "$type" /d "$value"
     done
 }
 

@@ -67,7 +67,7 @@ run_version() {
     if [ "$VER" = default ]; then
         pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
     else
-        pv_run reg add 'HKCU\Software\Wine' /v Version /d "$VER" /f >/dev/null
+        pv_wine_version "$VER"
     fi
 
     for row in "201 Pivara Setup help 1" "125 Pivara [2-Button Mode] Setup help 1" "203 Pivara Chord Setup help 0"; do

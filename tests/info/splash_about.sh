@@ -24,10 +24,10 @@ starts_with() { case $2 in "$1"*) return 0 ;; *) return 1 ;; esac; }
 # The general options start-up reads, all of them, so that the stored
 # QuietLaunch is taken.
 store_options() {
-    pv_run reg add "$KEY" /v MouseName /t REG_SZ /d mouse /f >/dev/null
+    pv_reg_add "$KEY" /v MouseName /t REG_SZ /d mouse
     local v
     for v in 2ButtonMode:3 HiddenMode:0 SlowClick:0 KeepHook:0 QuietLaunch:$1 OpenLinks:0; do
-        pv_run reg add "$KEY" /v "${v%%:*}" /t REG_DWORD /d "${v#*:}" /f >/dev/null
+        pv_reg_add "$KEY" /v "${v%%:*}" /t REG_DWORD /d "${v#*:}"
     done
 }
 

@@ -133,7 +133,7 @@ pv_check "unknown disk: nothing copied" test ! -e "$INST_DEST/ONE.DAT"
 
 # Fifty files of 2 GB each: more than any disk here has (Windows 95 reports
 # at most 2 GB free).
-pv_run reg add 'HKCU\Software\Wine' /v Version /d win95 /f >/dev/null
+pv_wine_version win95
 inst_case space
 mkdir -p "$INST_DEST"
 echo keep >"$INST_DEST/KEEP.TXT"

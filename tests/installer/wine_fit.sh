@@ -22,7 +22,7 @@ version() {
     if [ "$1" = default ]; then
         pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
     else
-        pv_run reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null
+        pv_wine_version "$1"
     fi
 }
 trap 'version default; pv_cleanup' EXIT

@@ -48,7 +48,7 @@ install() {
     chmod u+w "$INST_SRC"   # a CD's folder comes back read-only
     printf 'PIVARA\n' >"$INST_SRC/.windows-label"
     ln -sfn "$INST_SRC" "$WINEPREFIX/dosdevices/$letter:"
-    pv_run reg add "$drives_key" /v "$letter:" /d "$3" /f >/dev/null
+    pv_reg_add "$drives_key" /v "$letter:" /d "$3"
     # Wine's mount manager reads the drives when it starts.
     pv_fresh_server
     pv_eq "$name: a program started in the drive's folder runs in $root" "$root" \

@@ -23,7 +23,7 @@ EOF2
 
 for v in win95:Win95 nt40:WinNT4 nt351:WinNT; do
     version=${v%%:*} family=${v#*:}
-    pv_run reg add 'HKCU\Software\Wine' /v Version /d "$version" /f >/dev/null
+    pv_wine_version "$version"
     inst_case "$version"
     for f in Win95 WinNT4 WinNT; do inst_file "$f.DAT"; done
     cp "$PIVARA_BIN/ist_mark.exe" "$INST_SRC/MARK.EXE"
@@ -37,7 +37,7 @@ for v in win95:Win95 nt40:WinNT4 nt351:WinNT; do
 done
 
 # Windows NT 3.51 with only Windows NT 4 sections: nothing to install.
-pv_run reg add 'HKCU\Software\Wine' /v Version /d nt351 /f >/dev/null
+pv_wine_version nt351
 inst_case other
 inst_file WinNT4.DAT
 { printf '[setup]\n"PACKAGENAME" "Other"\n[disks]\n"1" "" "Disk"\n'

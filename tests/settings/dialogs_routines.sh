@@ -27,7 +27,7 @@ probe_end() { pv_wait_exit "$PV_LAST_PID" 60 >/dev/null; }  # 1 when it did not 
 driver() { pv_run "$DRIVER" "$@"; }
 set_version() {
     if [ -n "$1" ]; then
-        pv_run reg add 'HKCU\Software\Wine' /v Version /d "$1" /f >/dev/null 2>&1
+        pv_wine_version "$1"
     else
         pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
     fi

@@ -18,7 +18,7 @@ reg_values() {
 }
 key_exists() { pv_run reg query "$1" >/dev/null 2>&1; }
 key_absent() { ! key_exists "$1"; }
-reg_put() { pv_run reg add "$KEY" /f "$@" >/dev/null 2>&1; }
+reg_put() { pv_reg_add "$KEY" "$@"; }
 fresh() { pv_run reg delete "$PRODUCT" /f >/dev/null 2>&1; pv_run reg delete "$MAKER" /f >/dev/null 2>&1; }
 # A line of the probe's output for a field or an operation.
 field() { grep -F -- "$1" <<<"$2" | head -n 1; }
@@ -27,7 +27,7 @@ fresh
 trap 'fresh; pv_cleanup' EXIT
 
 # ---- First run: no key ----
-pv_run reg add "$PRODUCT" /v Marker /d kept /f >/dev/null 2>&1
+pv_reg_add "$PRODUCT" /v Marker /d kept
 out=$(probe set general.MouseName previous set general.2ButtonMode 9 set g1.Action 9 \
         load 0 load 1 load 12 load 101 load 2003 print general print g1 remove)
 for op in "load 0 = 0" "load 1 = 0" "load 12 = 0" "load 101 = 0" "load 2003 = 0"; do
@@ -188,7 +188,7 @@ bad "parameters of 300 characters" Params 1 "g1.Params=[]" reg_put /v Cmd1Param 
 
 # ---- Removal ----
 gesture1
-pv_run reg add 'HKCU\Software\Norvane\Other' /v Keep /d 1 /f >/dev/null 2>&1
+pv_reg_add 'HKCU\Software\Norvane\Other' /v Keep /d 1
 out=$(probe remove)
 pv_eq "remove returns 0" "remove = 0" "$(field "remove =" "$out")"
 pv_check "Parameters key deleted" key_absent "$KEY"

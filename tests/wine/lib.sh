@@ -161,6 +161,30 @@ pv_wait_exit() {
     return $r
 }
 
+# pv_reg_add KEY /v NAME [/t TYPE] /d DATA: reg add, the value replaced if
+# there; tried three times, and a failure is logged: a value missing now
+# reads back wrong much later, far from its cause.
+pv_reg_add() {
+    local try rc
+    for try in 1 2 3; do
+        pv_run reg add "$@" /f >/dev/null 2>&1 && return 0
+        rc=$?
+        pv_log "reg add $* failed (exit $rc, try $try)"
+    done
+    return "$rc"
+}
+
+# pv_wine_version VERSION: the Windows version Wine reports to the
+# programs (win95, nt40, nt351...); "" for Wine's default.
+pv_wine_version() {
+    if [ -n "$1" ]; then
+        pv_reg_add 'HKCU\Software\Wine' /v Version /d "$1"
+    else
+        pv_run reg delete 'HKCU\Software\Wine' /v Version /f >/dev/null 2>&1
+        return 0
+    fi
+}
+
 # pv_winpath PATH: a Unix path as Wine sees it through drive Z:.
 pv_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 
