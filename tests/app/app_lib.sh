@@ -71,4 +71,4 @@ app_exit_is() {
 app_state_is() { [ "$(app_ctl state)" = "$1" ]; }
 
 # app_never SECONDS COMMAND...: the command does not come true within the time.
-app_never() { ! pv_wait "$@"; }
+app_never() { pv_never "$@"; }

@@ -107,7 +107,7 @@ hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
 
 # hk_never SECONDS COMMAND...: the command does not come true within the time
 # (for effects that must not happen; polls like pv_wait).
-hk_never() { ! pv_wait "$@"; }
+hk_never() { pv_never "$@"; }
 
 # hk_double_released: since the mark a double click has arrived, and a
 # release after it.

@@ -19,7 +19,7 @@ commands() { gl_record | sed -n 's/^execute [0-9]* [0-9]* //p'; }
 name_asked() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 0 0 >/dev/null; }
 # Something of the step ran: a file more, a command, or the name dialog.
 step_ran() { [ "$(copied)" != "$1" ] || [ -n "$(commands)" ] || name_asked; }
-stands_still() { ! pv_wait 3 step_ran "$1"; }
+stands_still() { pv_never 3 step_ran "$1"; }
 
 # key_row STEP KEY: STEP copy or group; KEY enter, esc-no or esc-yes.
 key_row() {

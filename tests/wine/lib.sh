@@ -118,15 +118,26 @@ pv_eq() {
     else pv_log "FAIL: $1: expected [$2], got [$3]"; PV_FAILS=$((PV_FAILS + 1)); fi
 }
 
-# pv_wait SECONDS COMMAND...: poll until the command succeeds; 1 on time-out.
+# pv_wait SECONDS COMMAND...: run the command again until it succeeds; 1 on
+# time-out, which is logged (on stderr) with what the command said last,
+# unless PV_WAIT_QUIET is set: pv_never's time-out is its success.  The
+# command runs in this shell, so what it reads is read anew at every try.
 pv_wait() {
     local limit=$1; shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -ge $end ] && return 1
+    local end=$((SECONDS + limit)) said=$PIVARA_RUN/pv_wait.$$
+    until "$@" >"$said" 2>&1; do
+        if [ $SECONDS -ge $end ]; then
+            [ -n "${PV_WAIT_QUIET:-}" ] ||
+                pv_log "  waited $limit s for: $* (it said last: $(tr -d '\r' <"$said" | head -c 300 | tr '\n' ' '))" >&2
+            return 1
+        fi
         sleep 0.05
     done
 }
+
+# pv_never SECONDS COMMAND...: the command does not come true within the time
+# (for effects that must not happen).
+pv_never() { ! PV_WAIT_QUIET=1 pv_wait "$@"; }
 
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
@@ -215,7 +226,7 @@ pv_cleanup() {
     for pid in "${PV_PIDS[@]}"; do
         wait "$pid" 2>/dev/null
     done
-    rm -f "$PV_TRACE"
+    rm -f "$PV_TRACE" "$PIVARA_RUN/pv_wait.$$"
     [ -n "$PV_SLOT_LOCK" ] && rm -rf "$PV_SLOT_LOCK"
 }
 trap pv_cleanup EXIT
