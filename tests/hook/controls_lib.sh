@@ -137,10 +137,16 @@ ct_under() {
 
 # ct_raise ROW: the row's window on top, and the X server's stacking
 # showing it so (its own thread restacks it, late in an emulated program).
+# Asked again every few seconds: on a loaded machine, and with every mouse
+# message of a 64-bit program waiting for Pivara's thread, one request can
+# come to nothing.
 ct_raise() {
-    local title="CT_${1}_TITLE"
-    ct "$("ct_${1}_top")" front
-    pv_wait 30 ct_under "${!title}" "$2" "$3"
+    local title="CT_${1}_TITLE" try
+    for try in 1 2 3 4 5 6; do
+        ct "$("ct_${1}_top")" front
+        PV_WAIT_QUIET=1 pv_wait 5 ct_under "${!title}" "$2" "$3" && return 0
+    done
+    return 1
 }
 ct_word_top() { echo class:WORDPADTOP; }
 ct_tree_top() { echo OleView; }
