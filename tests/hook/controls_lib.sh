@@ -35,19 +35,28 @@ fi
 
 ct() { pv_run "$PIVARA_TOOLS/pvctl.exe" "$@"; }
 
-# ct_open PROGRAM-TARGET COMMAND...: starts a program and waits for its
-# window; the window is brought to the front.
+# ct_open TARGET X Y COMMAND...: starts a program, waits for its window
+# and places it in its own quarter of the screen, its top left corner at
+# X Y: no program's window covers another's, so each row's item stays in
+# sight whichever program was used last.
 ct_open() {
-    local target=$1; shift
+    local target=$1 x=$2 y=$3; shift 3
     pv_start "$@"
     pv_wait "$PV_START_WAIT" ct "$target" exists || { pv_log "no window $target"; return 1; }
-    ct "$target" front
+    ct_place "$target" "$x" "$y"
 }
+# ct_place TARGET X Y: the window moved there, and there by the time this
+# returns (its own thread moves it).
+ct_place() {
+    ct "$1" place "$2" "$3" 500 370
+    pv_wait 30 ct_at "$@" || pv_log "$1 is at $(ct "$1" rect), not at $2 $3"
+}
+ct_at() { [[ $(ct "$1" rect) == "$2 $3 "* ]]; }
 
 # --- word: WordPad's RichEdit ----------------------------------------------
 CT_RICH='class:WORDPADTOP/RichEdit20W'
 ct_word_start() {
-    ct_open class:WORDPADTOP "$CT_WORDPAD" || return 1
+    ct_open class:WORDPADTOP 0 0 "$CT_WORDPAD" || return 1
     ct "$CT_RICH" settext "$HK_TEXT"
 }
 ct_word_point() { ct "$CT_RICH" charpoint 14; }
@@ -58,7 +67,7 @@ ct_word_clean() { ct "$CT_RICH" sel | grep -qx '0 0'; }
 
 # --- tree and caption: OleView ---------------------------------------------
 CT_OLE_TREE='OleView/SysTreeView32'
-ct_tree_start() { ct_open OleView "$CT_SYS\\oleview.exe" && pv_wait 30 ct "$CT_OLE_TREE" tvpoint 1; }
+ct_tree_start() { ct_open OleView 512 0 "$CT_SYS\\oleview.exe" && pv_wait 30 ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_point() { ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_done() { [ "$(ct "$CT_OLE_TREE" tvexpanded 1)" = 1 ]; }
 ct_tree_reset() { ct OleView front; ct "$CT_OLE_TREE" tvcollapse 1; }
@@ -87,9 +96,10 @@ ct_folder_start() {
         dir=$dir/sub
     done
     # Notepad's Open dialog starts in Notepad's current folder.
-    (cd "$PIVARA_RUN/ladder-$$" && ct_open class:Notepad "$CT_SYS\\notepad.exe") || return 1
+    (cd "$PIVARA_RUN/ladder-$$" && ct_open class:Notepad 0 384 "$CT_SYS\\notepad.exe") || return 1
     xdotool key ctrl+o
     pv_wait "$PV_START_WAIT" ct "$CT_LIST" exists || { pv_log "no Open dialog"; return 1; }
+    ct_place "${CT_LIST%/*}" 0 384
     pv_wait 30 ct_folder_clean
 }
 ct_folder_items() { ct "$CT_LIST" lvcount; }
@@ -103,7 +113,7 @@ CT_folder_TITLE=Open
 CT_REG_TREE='class:RegEdit_RegEdit/SysTreeView32'
 CT_REG_LIST='class:RegEdit_RegEdit/SysListView32'
 CT_EDIT_STRING='class:#32770=Edit String'
-ct_key_start() { ct_open class:RegEdit_RegEdit regedit.exe && pv_wait 30 ct "$CT_REG_TREE" tvpoint 2; }
+ct_key_start() { ct_open class:RegEdit_RegEdit 512 384 regedit.exe && pv_wait 30 ct "$CT_REG_TREE" tvpoint 2; }
 ct_key_point() { ct "$CT_REG_TREE" tvpoint 2; }      # My Computer, HKEY_CLASSES_ROOT, HKEY_CURRENT_USER
 ct_key_done() { [ "$(ct "$CT_REG_TREE" tvexpanded 2)" = 1 ]; }
 ct_key_reset() { ct class:RegEdit_RegEdit front; ct "$CT_REG_TREE" tvcollapse 2; }

@@ -28,6 +28,7 @@
  *   zoomed                 print 1 when the window is maximised, else 0
  *   restore                give a maximised window its size back
  *   close                  post WM_CLOSE to it
+ *   place X Y W H          move and size its top-level window there
  *   rect                   print its screen rectangle "L T R B"
  * Exit code 0 on success, 1 when the target is not there, 2 on a usage
  * error, 3 when the target could not be read. */
@@ -299,6 +300,11 @@ int main(int argc, char **argv)
     }
     if (strcmp(cmd, "close") == 0) {
         PostMessageA(wnd, WM_CLOSE, 0, 0);
+        return 0;
+    }
+    if (strcmp(cmd, "place") == 0 && argc > 6) {
+        SetWindowPos(GetAncestor(wnd, GA_ROOT), HWND_TOP, atoi(argv[3]), atoi(argv[4]),
+                     atoi(argv[5]), atoi(argv[6]), 0);
         return 0;
     }
     if (strcmp(cmd, "rect") == 0) {

@@ -49,11 +49,15 @@ foreach(scenario middle_click chords drag_lock commands slow_unhook swapped doub
                  stale_hook keep_hook hostile controls)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
+# Some fifty gestures, each checked as the user sees it: on a loaded
+# machine with 32-bit programs emulated they took up to seven minutes.
 pivara_wine_long_test(hook.wine.controls 150)
+set_tests_properties(hook.wine.controls PROPERTIES TIMEOUT 1200)
 # The i686 build serving 64-bit programs, its hook called out of context.
 if(PIVARA_ARCH STREQUAL "i686")
   pivara_wine_test(hook.wine.controls_64 ${CMAKE_CURRENT_LIST_DIR}/wine_controls_64.sh)
   pivara_wine_long_test(hook.wine.controls_64 150)
+  set_tests_properties(hook.wine.controls_64 PROPERTIES TIMEOUT 1200)
 endif()
 
 # The built DLL's exports, imports and shared section, and the main
