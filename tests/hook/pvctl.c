@@ -65,18 +65,18 @@ static BOOL CALLBACK TopEnum(HWND wnd, LPARAM param)
 }
 
 /* "class:NAME", "class:NAME=TITLE" or a title. */
-static HWND FindTop(char *spec)
+static HWND FindTop(char *name)
 {
     TopFind f = { NULL, NULL, NULL };
-    if (strncmp(spec, "class:", 6) == 0) {
-        char *eq = strchr(spec + 6, '=');
-        f.cls = spec + 6;
+    if (strncmp(name, "class:", 6) == 0) {
+        char *eq = strchr(name + 6, '=');
+        f.cls = name + 6;
         if (eq) {
             *eq = 0;
             f.title = eq + 1;
         }
     } else {
-        f.title = spec;
+        f.title = name;
     }
     EnumWindows(TopEnum, (LPARAM)&f);
     return f.found;
@@ -100,15 +100,15 @@ static BOOL CALLBACK ChildEnum(HWND wnd, LPARAM param)
     return TRUE;
 }
 
-static HWND FindTarget(char *spec)
+static HWND FindTarget(char *name)
 {
-    char *slash = strchr(spec, '/');
+    char *slash = strchr(name, '/');
     ChildFind f;
     char *hash;
     HWND top;
     if (slash)
         *slash = 0;
-    top = FindTop(spec);
+    top = FindTop(name);
     if (!top || !slash)
         return top;
     f.cls = slash + 1;
