@@ -61,8 +61,8 @@ ct_word_start() {
 }
 ct_word_point() { ct "$CT_RICH" charpoint 14; }
 ct_word_done() { local a b; read -r a b < <(ct "$CT_RICH" sel); [ "$a" = 12 ] && [ "$b" -gt 12 ]; }
-ct_word_reset() { ct class:WORDPADTOP front; ct "$CT_RICH" setsel 0 0; }
-CT_word_TITLE='Document - Wine Wordpad'
+ct_word_reset() { ct "$CT_RICH" setsel 0 0; }
+CT_word_TOP=class:WORDPADTOP CT_word_TITLE='Document - Wine Wordpad'
 ct_word_clean() { ct "$CT_RICH" sel | grep -qx '0 0'; }
 
 # --- tree and caption: OleView ---------------------------------------------
@@ -70,16 +70,16 @@ CT_OLE_TREE='OleView/SysTreeView32'
 ct_tree_start() { ct_open OleView 512 0 "$CT_SYS\\oleview.exe" && pv_wait 30 ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_point() { ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_done() { [ "$(ct "$CT_OLE_TREE" tvexpanded 1)" = 1 ]; }
-ct_tree_reset() { ct OleView front; ct "$CT_OLE_TREE" tvcollapse 1; }
+ct_tree_reset() { ct "$CT_OLE_TREE" tvcollapse 1; }
 ct_tree_clean() { [ "$(ct "$CT_OLE_TREE" tvexpanded 1)" = 0 ]; }
-CT_tree_TITLE=OleView
+CT_tree_TOP=OleView CT_tree_TITLE=OleView
 
 ct_caption_start() { ct OleView exists || ct_tree_start; }
 ct_caption_point() { ct OleView caption; }
 ct_caption_done() { [ "$(ct OleView zoomed)" = 1 ]; }
-ct_caption_reset() { ct OleView restore; ct OleView front; }
+ct_caption_reset() { ct OleView restore; }
 ct_caption_clean() { [ "$(ct OleView zoomed)" = 0 ]; }
-CT_caption_TITLE=OleView
+CT_caption_TOP=OleView CT_caption_TITLE=OleView
 
 # --- folder: the Open dialog of Notepad -----------------------------------
 # A ladder of folders, each holding the next one ("sub") and one file more
@@ -105,9 +105,9 @@ ct_folder_start() {
 ct_folder_items() { ct "$CT_LIST" lvcount; }
 ct_folder_point() { ct "$CT_LIST" lvpoint 0; }
 ct_folder_done() { [ "$(ct_folder_items)" = $((CT_DEPTH + 2)) ]; }
-ct_folder_reset() { [ "$(ct_folder_items)" = $((CT_DEPTH + 2)) ] && CT_DEPTH=$((CT_DEPTH + 1)); ct "${CT_LIST%/*}" front; }
+ct_folder_reset() { [ "$(ct_folder_items)" = $((CT_DEPTH + 2)) ] && CT_DEPTH=$((CT_DEPTH + 1)); }
 ct_folder_clean() { [ "$(ct_folder_items)" = $((CT_DEPTH + 1)) ]; }
-CT_folder_TITLE=Open
+CT_folder_TOP=${CT_LIST%/*} CT_folder_TITLE=Open
 
 # --- key and value: Registry Editor ----------------------------------------
 CT_REG_TREE='class:RegEdit_RegEdit/SysTreeView32'
@@ -116,9 +116,9 @@ CT_EDIT_STRING='class:#32770=Edit String'
 ct_key_start() { ct_open class:RegEdit_RegEdit 512 384 regedit.exe && pv_wait 30 ct "$CT_REG_TREE" tvpoint 2; }
 ct_key_point() { ct "$CT_REG_TREE" tvpoint 2; }      # My Computer, HKEY_CLASSES_ROOT, HKEY_CURRENT_USER
 ct_key_done() { [ "$(ct "$CT_REG_TREE" tvexpanded 2)" = 1 ]; }
-ct_key_reset() { ct class:RegEdit_RegEdit front; ct "$CT_REG_TREE" tvcollapse 2; }
+ct_key_reset() { ct "$CT_REG_TREE" tvcollapse 2; }
 ct_key_clean() { [ "$(ct "$CT_REG_TREE" tvexpanded 2)" = 0 ]; }
-CT_key_TITLE='Registry Editor'
+CT_key_TOP=class:RegEdit_RegEdit CT_key_TITLE='Registry Editor'
 
 # The value list shows the selected key's values: HKEY_CURRENT_USER is
 # chosen with a plain click first, as a user would.
@@ -131,18 +131,20 @@ ct_value_start() {
 }
 ct_value_point() { ct "$CT_REG_LIST" lvpoint 0; }
 ct_value_done() { ct "$CT_EDIT_STRING" exists; }
-ct_value_reset() { ct "$CT_EDIT_STRING" close; pv_wait 30 ct_value_clean; ct class:RegEdit_RegEdit front; }
+ct_value_reset() { ct "$CT_EDIT_STRING" close; pv_wait 30 ct_value_clean; }
 ct_value_clean() { ! ct "$CT_EDIT_STRING" exists; }
-CT_value_TITLE='Registry Editor'
+CT_value_TOP=class:RegEdit_RegEdit CT_value_TITLE='Registry Editor'
 
 # ct_under TITLE X Y: the pointer is at X Y over the window of that title as
 # the X server stacks them.  A window brought to the front from outside is
 # raised by its own thread, which in an emulated program can come a while
 # later: a click before that goes to the window that was on top.
-ct_under() {
+ct_under() { [ "$(ct_title_at "$2" "$3")" = "$1" ]; }
+# ct_title_at X Y: the pointer moved to X Y; the title of the window under it.
+ct_title_at() {
     local WINDOW=
-    eval "$(xdotool mousemove "$2" "$3" getmouselocation --shell)"
-    [ -n "$WINDOW" ] && [ "$(xdotool getwindowname "$WINDOW" 2>/dev/null)" = "$1" ]
+    eval "$(xdotool mousemove "$1" "$2" getmouselocation --shell)"
+    [ -n "$WINDOW" ] && xdotool getwindowname "$WINDOW" 2>/dev/null
 }
 
 # ct_raise ROW: the row's window on top, and the X server's stacking
@@ -151,19 +153,13 @@ ct_under() {
 # message of a 64-bit program waiting for Pivara's thread, one request can
 # come to nothing.
 ct_raise() {
-    local title="CT_${1}_TITLE" try
+    local top="CT_${1}_TOP" title="CT_${1}_TITLE" try
     for try in 1 2 3 4 5 6; do
-        ct "$("ct_${1}_top")" front
+        ct "${!top}" front
         PV_WAIT_QUIET=1 pv_wait 5 ct_under "${!title}" "$2" "$3" && return 0
     done
     return 1
 }
-ct_word_top() { echo class:WORDPADTOP; }
-ct_tree_top() { echo OleView; }
-ct_caption_top() { echo OleView; }
-ct_folder_top() { echo "${CT_LIST%/*}"; }
-ct_key_top() { echo class:RegEdit_RegEdit; }
-ct_value_top() { echo class:RegEdit_RegEdit; }
 
 # ct_try ROW GESTURE: the gesture (or "real", a real double click of the left
 # button) on the row's item; checks that the row shows its double click,
@@ -175,7 +171,7 @@ ct_try() {
     if [ -z "${y:-}" ]; then pv_check "$row: its item is on the screen" false; return 1; fi
     local title="CT_${row}_TITLE"
     ct_under "${!title}" "$x" "$y" || ct_raise "$row" "$x" "$y" ||
-        pv_log "$row: the pointer is not over \"${!title}\" but over \"$(xdotool getwindowname "$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')")\""
+        pv_log "$row: the pointer is not over \"${!title}\" but over \"$(ct_title_at "$x" "$y")\""
     # Apart from the last click on the same spot, so that nothing pairs with it.
     sleep 0.6
     if [ "$g" = real ]; then
@@ -196,12 +192,14 @@ ct_table() {
         for g in real $CT_FAST; do ct_try "$row" "$g"; done
     done
     app_ctl post 320 >/dev/null   # IDM_SLOW: the system menu's Slow Double Click
-    pv_check "slow mode on" pv_wait 30 eval '[ "$(app_ctl flags)" = "slow=1 disabled=0" ]'
+    pv_check "slow mode on" pv_wait 30 ct_slow_on
     CT_MODE=slow
     for row in $CT_ROWS; do
         for g in $CT_SLOW; do ct_try "$row" "$g"; done
     done
 }
+
+ct_slow_on() { [ "$(app_ctl flags)" = "slow=1 disabled=0" ]; }
 
 # ct_start_pivara: PIVARA.EXE with every gesture a double click, quiet.
 ct_start_pivara() {
