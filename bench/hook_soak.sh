@@ -51,13 +51,13 @@ for ((i = 1; i <= cycles; i++)); do
     if app_ctl msgbox MouseHook ok >/dev/null 2>&1; then
         refused=$((refused + 1))
         echo "cycle $i: message at start"
-        pv_wait_rc "$APP_PID" 10
+        pv_wait_rc "$APP_PID" soon
         continue
     fi
     hk_note setsel 0 0
     hk_note focus
     xdotool mousemove "$x" "$y" click 2
-    if pv_wait 10 hk_sel_starts_at 12; then
+    if pv_wait soon hk_sel_starts_at 12; then
         ok=$((ok + 1))
     else
         dead=$((dead + 1))
@@ -66,7 +66,7 @@ for ((i = 1; i <= cycles; i++)); do
     starts+=($((t1 - t0)))
     if ((i % 2)); then how="kill -9"; kill -9 "$APP_PID"
     else how=TerminateProcess; hk_call terminate-app >/dev/null; fi
-    pv_wait_rc "$APP_PID" 10
+    pv_wait_rc "$APP_PID" soon
     app_ctl wait-gone 10 >/dev/null
     [ "$(hk_call record | awk '{ print $2 }')" = 1 ] && stale=$((stale + 1))
     t2=$(ms)

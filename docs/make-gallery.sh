@@ -108,7 +108,7 @@ gal_save() {
     fi
     [ -n "${3:-}" ] && dlg paint "$3" >/dev/null
     sleep 0.5
-    pv_wait 10 gal_painted "$screen" "$where"
+    pv_wait soon gal_painted "$screen" "$where"
     convert "$screen" -crop "${w}x${h}+${x}+${y}" +repage -colors 64 "PNG8:$OUT/$name.png"
     echo "$name.png $w $h" >>"$GAL_SIZES"
     pv_log "saved $name.png (${w}x$h)"
@@ -117,7 +117,7 @@ gal_save() {
 # gal_dialog NAME TITLE: waits for the dialog and saves it.
 gal_dialog() {
     # Wine puts a window on the X display a moment after Windows shows it.
-    if dlg wait "$2" 120 >/dev/null && pv_wait 30 gal_titled "$2"; then
+    if pv_dialog "$2" long && pv_wait start gal_titled "$2"; then
         gal_save "$1" "$(gal_titled "$2")" "$2"
     else
         gal_save "$1" ""
@@ -127,7 +127,7 @@ gal_dialog() {
 # gal_close TITLE ID: presses the dialog's button and waits until it has gone.
 gal_close() {
     dlg click "$1" "$2" >/dev/null
-    dlg gone "$1" 15 >/dev/null
+    pv_dialog_gone "$1" soon
 }
 
 # ---- The program: a few gestures and popup entries stored, so that the
@@ -162,7 +162,7 @@ app_start || { pv_log "FAIL: Pivara did not start"; exit 1; }
 read -r l t r b <<<"$(app_ctl rect)"
 xdotool mousemove $(((l + r) / 2)) $(((t + b) / 2)) click 1
 menu_open() { [ "$(xdotool search --onlyvisible --classname '^pivara\.exe$' | wc -l)" -ge 2 ]; }
-if pv_wait 60 menu_open; then
+if pv_wait start menu_open; then
     gal_save main-menu "$(gal_program 'pivara\.exe')"
 else
     gal_save main-menu ""
@@ -198,33 +198,32 @@ gal_dialog popup-top 'Pivara Command Panel'
 dlg click 'Pivara Command Panel' 1163 >/dev/null   # entry 5, a nested window
 gal_dialog popup-nested '&Tools'
 dlg command '&Tools' 2 >/dev/null
-dlg gone '&Tools' 15 >/dev/null
+pv_dialog_gone '&Tools' soon
 app_stop
 
 # The two-button form: Wine always reports a three-button mouse, so the
 # test program shows it with the program's own code.
-wine "$PIVARA_BIN/pvt_setupform.exe" 2 </dev/null >/dev/null 2>>"$PIVARA_RUN/wine-stderr.log" &
-PV_PIDS+=("$!")
+pv_start -o /dev/null "$PIVARA_BIN/pvt_setupform.exe" 2
 gal_dialog setup-two-button 'Pivara [2-Button mode] Setup'
 gal_close 'Pivara [2-Button mode] Setup' 2
 
 # The splash, held open (its timer off) until a key closes it.
 pv_start "$PIVARA_BIN/pvinfotest.exe" splash-keys
 splash_open() { info splash 1224 >/dev/null; }
-if pv_wait 120 splash_open; then
+if pv_wait long splash_open; then
     gal_save splash "$(gal_program 'pvinfotest\.exe')"
 else
     gal_save splash ""
 fi
 for _ in 1 2 3 4 5; do
     xdotool key Escape
-    pv_wait_rc "$PV_LAST_PID" 3 && break
+    PV_WAIT_QUIET=1 pv_wait_rc "$PV_LAST_PID" retry && break
 done
 
 # The help window of the three-button setup.
 pv_start "$PIVARA_BIN/pvinfotest.exe" help 201 0
 help_open() { [ -n "$(gal_program 'pvinfotest\.exe')" ]; }
-if pv_wait 120 help_open; then
+if pv_wait long help_open; then
     sleep 1
     gal_save help "$(gal_program 'pvinfotest\.exe')"
 else
@@ -255,13 +254,13 @@ mv "$INST_SRC/PIVHOOK.DLL" "$disk2/"
 } | inst_script
 gl_standin "$PV_TEST-gallery"
 inst_start
-if ist wait dest 120 >/dev/null; then
+if ist wait dest long >/dev/null; then
     gal_save install-destination "$(gal_installer dest)"
     ist click dest 1 >/dev/null
 fi
 # The second disk's file is not in the start folder: the disk prompt,
 # over the copy dialog with its gauge half way.  The prompt moves aside.
-if ist wait disk 120 >/dev/null; then
+if ist wait disk long >/dev/null; then
     ist move disk 0 0 >/dev/null
     sleep 0.5
     gal_save install-disk-prompt "$(gal_installer disk)"
@@ -273,7 +272,7 @@ else
     gal_save install-copy ""
 fi
 # The group step: the name dialog over the group dialog, moved aside.
-if ist wait name 120 >/dev/null; then
+if ist wait name long >/dev/null; then
     ist move name 0 0 >/dev/null
     ist move group 600 300 >/dev/null
     sleep 0.5
@@ -284,10 +283,10 @@ else
     gal_save install-name ""
     gal_save install-group ""
 fi
-if ist wait msgbox 120 >/dev/null; then
+if ist wait msgbox long >/dev/null; then
     ist click msgbox 1 >/dev/null
 fi
-pv_wait_rc "$INST_PID" 60
+pv_wait_rc "$INST_PID" start
 gl_stop_standin
 rm -rf "$INST_C/PivTest/Pivara" "$disk2"
 app_clear_settings

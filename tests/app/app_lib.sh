@@ -45,7 +45,7 @@ app_store_general() {
 app_start() {
     pv_start "$PV_PIVARA" "$@"
     APP_PID=$PV_LAST_PID
-    app_ctl wait-window "$PV_START_WAIT" >/dev/null && app_ctl menu >/dev/null
+    app_ctl wait-window start >/dev/null && app_ctl menu >/dev/null
 }
 
 # app_count: how many "PivaraApp" windows exist.
@@ -58,17 +58,15 @@ app_menu() { app_ctl menu | grep -v '^61761	'; }
 # app_stop: Exit from outside (WM_CLOSE); sets PV_RC to the exit code.
 app_stop() {
     app_ctl close >/dev/null
-    pv_wait_rc "$APP_PID" 15
+    pv_wait_rc "$APP_PID" soon
 }
 
 # app_exit_is DESCRIPTION PID: the program ends with 0 within 15 seconds.
 app_exit_is() {
-    pv_wait_rc "$2" 15
+    pv_wait_rc "$2" soon
     pv_eq "$1" 0 "$PV_RC"
 }
 
 # app_state_is "iconic=N visible=N": the main window is in that state.
 app_state_is() { [ "$(app_ctl state)" = "$1" ]; }
 
-# app_never SECONDS COMMAND...: the command does not come true within the time.
-app_never() { pv_never "$@"; }

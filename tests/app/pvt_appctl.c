@@ -12,11 +12,12 @@
  *   count            prints how many top-level windows have the class
  *   dialogs          prints how many other visible windows its thread has
  *                    (splash, About, dialogs)
- *   wait-window SECS exit 0 once the window exists
- *   wait-gone SECS   exit 0 once no window of the class is left
+ *   wait-window LIMIT exit 0 once the window exists (LIMIT: a named limit,
+ *                    soon, start..., or seconds; "soon" when left out)
+ *   wait-gone LIMIT  exit 0 once no window of the class is left
  *   flags            prints the hook library's "slow=N disabled=N"
  *   hold SECS        keeps the hook library mapped for SECS seconds
- *   watchdog SECS    waits for the watchdog timer (id HOOK_OK) to fire in the
+ *   watchdog LIMIT   waits for the watchdog timer (id HOOK_OK) to fire in the
  *                    main window; exit 0 once it has
  *   msgbox CAPTION [ok|yes|no|cancel]  prints the text of a message box
  *                    with that caption (exit 1 when none), and presses the button
@@ -25,6 +26,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 static HWND AppWindow(void)
 {
@@ -110,16 +113,14 @@ static int WaitWatchdog(int secs)
     return n ? 0 : 1;
 }
 
-static int WaitFor(int wantWindow, int secs)
+static int WindowIs(void *want)
 {
-    DWORD end = GetTickCount() + (DWORD)secs * 1000;
-    for (;;) {
-        if ((AppWindow() != NULL) == wantWindow)
-            return 0;
-        if ((LONG)(GetTickCount() - end) >= 0)
-            return 1;
-        Sleep(20);
-    }
+    return (AppWindow() != NULL) == (want != NULL);
+}
+
+static int WaitFor(int wantWindow, const char *limit)
+{
+    return PvtWait(WindowIs, wantWindow ? (void *)1 : NULL, PvtLimit(limit)) ? 0 : 1;
 }
 
 static int HookFlags(void)
@@ -155,13 +156,13 @@ int main(int argc, char **argv)
     HWND app;
 
     if (!strcmp(cmd, "wait-window"))
-        return WaitFor(1, argc > 2 ? atoi(argv[2]) : 10);
+        return WaitFor(1, argc > 2 ? argv[2] : "soon");
     if (!strcmp(cmd, "wait-gone"))
-        return WaitFor(0, argc > 2 ? atoi(argv[2]) : 10);
+        return WaitFor(0, argc > 2 ? argv[2] : "soon");
     if (!strcmp(cmd, "flags"))
         return HookFlags();
     if (!strcmp(cmd, "watchdog"))
-        return WaitWatchdog(argc > 2 ? atoi(argv[2]) : 15);
+        return WaitWatchdog(PvtLimit(argc > 2 ? argv[2] : "soon"));
     if (!strcmp(cmd, "hold")) {
         if (!LoadLibraryA("PIVHOOK.DLL"))
             return 2;

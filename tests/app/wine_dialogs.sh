@@ -18,14 +18,13 @@ app_ctl menu >/dev/null   # answered only after the commands before it
 pv_eq "IDM_SETUP opens the setup dialog, and IDM_CHORDS no second one of its class" 1 "$(app_ctl dialogs)"
 pv_run "$PIVARA_TOOLS/pvdlgdump.exe" click 'Pivara Setup' 2 >/dev/null
 no_dialogs() { [ "$(app_ctl dialogs)" = 0 ]; }
-pv_check "the setup dialog closes with Cancel" pv_wait 10 no_dialogs
+pv_check "the setup dialog closes with Cancel" pv_wait soon no_dialogs
 
 # standin NAME CLASS X Y: a window of that class in another process.
 standin() {
     local log=$PIVARA_RUN/app-$1.log
-    wine "$PIVARA_BIN/pvt_standin.exe" --class "$2" --pos "$3" "$4" </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
-    PV_PIDS+=("$!")
-    pv_wait "$PV_START_WAIT" grep -q READY "$log"
+    pv_start -o "$log" "$PIVARA_BIN/pvt_standin.exe" --class "$2" --pos "$3" "$4"
+    pv_wait start grep -q READY "$log"
 }
 activations() { grep -c ACTIVATED "$PIVARA_RUN/app-$1.log"; }
 more_than() { [ "$(activations "$1")" -gt "$2" ]; }
@@ -33,14 +32,14 @@ more_than() { [ "$(activations "$1")" -gt "$2" ]; }
 away() {
     local n; n=$(activations other)
     xdotool mousemove 560 80 click 1
-    pv_wait 10 more_than other "$n"
+    pv_wait soon more_than other "$n"
 }
 # brings CODE NAME: posting the command activates the window NAME.
 brings() {
     away
     local n; n=$(activations "$2")
     app_ctl post "$1" >/dev/null
-    pv_check "command $1 brings the $2 window forward" pv_wait 10 more_than "$2" "$n"
+    pv_check "command $1 brings the $2 window forward" pv_wait soon more_than "$2" "$n"
 }
 
 pv_check "setup stand-in up" standin setup PivaraSetup 20 300
@@ -56,7 +55,7 @@ brings 61488 popup   # SC_MAXIMIZE
 away
 n=$(activations popup)
 app_ctl restore >/dev/null
-pv_check "a restore attempt brings the popup window forward" pv_wait 10 more_than popup "$n"
+pv_check "a restore attempt brings the popup window forward" pv_wait soon more_than popup "$n"
 pv_eq "the main window stays minimised" "iconic=1 visible=1" "$(app_ctl state)"
 
 app_stop
@@ -66,7 +65,7 @@ pv_eq "exit 0" 0 "$PV_RC"
 away
 n=$(activations setup)
 app_start /Setup
-pv_check "/Setup at start brings the setup window forward" pv_wait "$PV_START_WAIT" more_than setup "$n"
+pv_check "/Setup at start brings the setup window forward" pv_wait start more_than setup "$n"
 app_stop
 pv_eq "/Setup: exit 0" 0 "$PV_RC"
 pv_finish

@@ -9,16 +9,14 @@ app_clear_settings
 app_store_general quiet=1
 
 log=$PIVARA_RUN/app-standin.log
-: >"$log"
-wine "$PIVARA_BIN/pvt_standin.exe" </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
-PV_PIDS+=("$!")
-pv_check "stand-in is up" pv_wait "$PV_START_WAIT" grep -q READY "$log"
+pv_start -o "$log" "$PIVARA_BIN/pvt_standin.exe"
+pv_check "stand-in is up" pv_wait start grep -q READY "$log"
 
 marker=9999
 # received: the commands the stand-in got since line $1, up to the marker.
 received() {
     local from=$1
-    pv_wait 10 sh -c "tail -n +$((from + 1)) '$log' | grep -q 'SYSCOMMAND $marker'"
+    pv_wait soon sh -c "tail -n +$((from + 1)) '$log' | grep -q 'SYSCOMMAND $marker'"
     tail -n +$((from + 1)) "$log" | tr -d '\r' | sed -n "/SYSCOMMAND $marker/q;p" |
         sed 's/^SYSCOMMAND //' | tr '\n' ' ' | sed 's/ $//'
 }

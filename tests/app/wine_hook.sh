@@ -9,12 +9,12 @@
 app_clear_settings
 app_store_general quiet=1
 app_start
-pv_check "Pivara is running" app_ctl wait-window 5
+pv_check "Pivara is running" app_ctl wait-window soon
 
 hk_start_notepad || pv_finish
 read -r x y < <(hk_char_point 14)
 xdotool mousemove "$x" "$y" click 2
-pv_check "a middle click selects the word (double click)" pv_wait 10 hk_sel_starts_at 12
+pv_check "a middle click selects the word (double click)" pv_wait soon hk_sel_starts_at 12
 pv_shot selected
 
 app_ctl post 61536 >/dev/null   # SC_CLOSE: the Exit item
@@ -24,6 +24,6 @@ pv_eq "Exit: no main window left" 0 "$(app_count)"
 hk_note setsel 0 0
 hk_note focus
 xdotool mousemove "$x" "$y" click 2
-pv_check "after Exit a middle click selects nothing" app_never 3 hk_sel_starts_at 12
+pv_check "after Exit a middle click selects nothing" pv_never hk_sel_starts_at 12
 
 pv_finish

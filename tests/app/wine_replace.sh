@@ -34,7 +34,7 @@ first=$APP_PID
 pv_start "$PV_PIVARA" -RELOAD
 second=$PV_LAST_PID
 app_exit_is "/Reload: the first copy ended with 0" "$first"
-pv_check "/Reload: the new copy runs its window" app_ctl wait-window "$PV_START_WAIT"
+pv_check "/Reload: the new copy runs its window" app_ctl wait-window start
 pv_check "/Reload: the new copy is still running" kill -0 "$second"
 pv_eq "/Reload: one window" 1 "$(app_count)"
 APP_PID=$second
@@ -47,7 +47,7 @@ app_store_general quiet=1 keephook=1
 pv_start "$PV_PIVARA"
 second=$PV_LAST_PID
 app_exit_is "KeepHook: the first copy ended with 0" "$first"
-pv_check "KeepHook: the new copy runs" app_ctl wait-window "$PV_START_WAIT"
+pv_check "KeepHook: the new copy runs" app_ctl wait-window start
 pv_check "KeepHook: the new copy is still running" kill -0 "$second"
 APP_PID=$second
 app_stop; pv_eq "KeepHook: the new copy exits with 0" 0 "$PV_RC"
@@ -62,7 +62,7 @@ first=$APP_PID
 pv_start "$PV_PIVARA" /Reload
 second=$PV_LAST_PID
 app_exit_is "/Reload over a copy with its splash open: it ends with 0" "$first"
-pv_check "/Reload: the new copy shows its splash" pv_wait "$PV_START_WAIT" splash_open
+pv_check "/Reload: the new copy shows its splash" pv_wait start splash_open
 APP_PID=$second
 app_stop; pv_eq "/Reload: closed with its splash open, exit 0" 0 "$PV_RC"
 app_store_general quiet=0 keephook=1
@@ -71,8 +71,16 @@ first=$APP_PID
 pv_start "$PV_PIVARA"
 second=$PV_LAST_PID
 app_exit_is "KeepHook replacement: the first copy ended with 0" "$first"
-pv_check "KeepHook replacement: the new copy runs" app_ctl wait-window "$PV_START_WAIT"
-pv_check "KeepHook replacement: no splash" app_never 4 splash_open
+pv_check "KeepHook replacement: the new copy runs" app_ctl wait-window start
+# A copy that shows its splash posts itself the command for it as it
+# starts; the About box, asked for by a message posted after that, comes
+# after the splash would have.
+app_ctl post 100 >/dev/null
+if pv_check "KeepHook replacement: About opens" pv_dialog 'class:#32770=Pivara'; then
+    pv_check "KeepHook replacement: no splash" test "$(app_ctl dialogs)" = 1
+    dlg close 'class:#32770=Pivara' >/dev/null
+    pv_dialog_gone 'class:#32770=Pivara'
+fi
 APP_PID=$second
 app_stop; pv_eq "KeepHook replacement: exit 0" 0 "$PV_RC"
 app_store_general quiet=1
@@ -111,13 +119,12 @@ pv_eq "WM_ENDSESSION: no window left" 0 "$(app_count)"
 
 # A copy that ignores WM_CLOSE: after 50 polls message 4, then exit 0.
 log=$PIVARA_RUN/app-stuck.log
-wine "$PIVARA_BIN/pvt_standin.exe" --ignore-close </dev/null >"$log" 2>>"$PIVARA_RUN/wine-stderr.log" &
-stuck=$!
-PV_PIDS+=("$stuck")
-pv_check "stubborn stand-in is up" pv_wait "$PV_START_WAIT" grep -q READY "$log"
+pv_start -o "$log" "$PIVARA_BIN/pvt_standin.exe" --ignore-close
+stuck=$PV_LAST_PID
+pv_check "stubborn stand-in is up" pv_wait start grep -q READY "$log"
 pv_start "$PV_PIVARA" /Kill
 killer=$PV_LAST_PID
-pv_check "message 4 appears" pv_wait "$PV_START_WAIT" app_ctl msgbox Pivara
+pv_check "message 4 appears" pv_wait start app_ctl msgbox Pivara
 pv_eq "message 4 text" "Another instance of Pivara was found, but it could not be terminated.
 Terminating this instance." "$(app_ctl msgbox Pivara ok)"
 app_exit_is "after message 4 the new copy exits with 0" "$killer"

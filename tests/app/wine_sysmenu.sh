@@ -57,12 +57,12 @@ pv_eq "enabled in the hook" "slow=0 disabled=0" "$(app_ctl flags)"
 
 # Hide and Show, from the menu and from a second start.
 app_ctl post 250 >/dev/null
-pv_check "Hide hides the window" pv_wait 5 app_state_is "iconic=1 visible=0"
+pv_check "Hide hides the window" pv_wait soon app_state_is "iconic=1 visible=0"
 app_ctl post 320 >/dev/null
 pv_eq "a toggle keeps a hidden window hidden" "iconic=1 visible=0" "$(app_ctl state)"
 app_ctl post 310 >/dev/null
 pv_run "$PV_PIVARA" /Show >/dev/null
-pv_check "/Show shows it minimised again" pv_wait 5 app_state_is "iconic=1 visible=1"
+pv_check "/Show shows it minimised again" pv_wait soon app_state_is "iconic=1 visible=1"
 
 # Command Panel, a double click on the icon and a restore attempt open the
 # Command Panel's way; the window stays minimised.
@@ -80,7 +80,7 @@ pv_shot minimised
 # The Command Panel is open and modal over the main window, whose menu is out
 # of reach until it closes.
 pv_run "$PIVARA_TOOLS/pvdlgdump.exe" command class:PivaraPopup 2 >/dev/null
-pv_check "the Command Panel closes" pv_run "$PIVARA_TOOLS/pvdlgdump.exe" gone class:PivaraPopup 15
+pv_check "the Command Panel closes" pv_dialog_gone class:PivaraPopup soon
 app_ctl post 61536 >/dev/null   # SC_CLOSE, the Exit item
 app_exit_is "Exit ends with 0" "$APP_PID"
 
@@ -98,10 +98,9 @@ app_stop; pv_eq "/Slow /Disable: exit 0" 0 "$PV_RC"
 # The hook library's flags outlive a run while another process maps it; a
 # new start without switches still gets fast, enabled clicks, as its menu says.
 app_start /Slow /Disable
-wine "$PIVARA_BIN/pvt_appctl.exe" hold 60 </dev/null >"$PIVARA_RUN/app-hold.log" 2>&1 &
-holder=$!
-PV_PIDS+=("$holder")
-pv_check "another process maps the hook library" pv_wait "$PV_START_WAIT" grep -q HELD "$PIVARA_RUN/app-hold.log"
+pv_start -o "$PIVARA_RUN/app-hold.log" "$PIVARA_BIN/pvt_appctl.exe" hold 60
+holder=$PV_LAST_PID
+pv_check "another process maps the hook library" pv_wait start grep -q HELD "$PIVARA_RUN/app-hold.log"
 app_stop
 app_start
 pv_eq "new run after a slow, disabled one: hook flags" "slow=0 disabled=0" "$(app_ctl flags)"

@@ -1,6 +1,6 @@
 # Programs the start-up and main-window tests drive Pivara with, and the tests.
 pivara_test_program(pvt_standin ${CMAKE_CURRENT_LIST_DIR}/pvt_standin.c)
-pivara_test_program(pvt_appctl ${CMAKE_CURRENT_LIST_DIR}/pvt_appctl.c)
+pivara_window_tool(pvt_appctl ${CMAKE_CURRENT_LIST_DIR}/pvt_appctl.c)
 pivara_test_program(pvt_strings ${CMAKE_CURRENT_LIST_DIR}/pvt_strings.c)
 
 # The start-up question with the program's own code and texts.

@@ -12,19 +12,19 @@ app_start /KeepHook
 hk_start_notepad || pv_finish
 read -r x y < <(hk_char_point 14)
 
-pv_check "the watchdog fires" app_ctl watchdog 15
+pv_check "the watchdog fires" app_ctl watchdog soon
 pv_eq "after it: clicks enabled" "slow=0 disabled=0" "$(app_ctl flags)"
 hk_note setsel 0 0
 xdotool mousemove "$x" "$y" click 2
-pv_check "after it: a middle click selects the word" pv_wait 10 hk_sel_starts_at 12
+pv_check "after it: a middle click selects the word" pv_wait soon hk_sel_starts_at 12
 
 app_ctl post 340 >/dev/null   # Disable
-pv_check "the watchdog fires while disabled" app_ctl watchdog 15
+pv_check "the watchdog fires while disabled" app_ctl watchdog soon
 pv_eq "while disabled: it stays disabled" "slow=0 disabled=1" "$(app_ctl flags)"
 hk_note setsel 0 0
 hk_note focus
 xdotool mousemove "$x" "$y" click 2
-pv_check "while disabled: a middle click selects nothing" app_never 3 hk_sel_starts_at 12
+pv_check "while disabled: a middle click selects nothing" pv_never hk_sel_starts_at 12
 app_ctl post 350 >/dev/null   # Enable
 
 app_stop

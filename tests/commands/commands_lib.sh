@@ -12,9 +12,6 @@ CM_LAUNCH_LOG=$PIVARA_RUN/pvt_launched.log
 rm -f "$CM_LAUNCH_LOG"
 CM_RUNDIR_WIN=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
 
-# cm_wait WINDOW / cm_gone WINDOW: a visible window appears / none is left.
-cm_wait() { dlg wait "$1" "${2:-60}" >/dev/null; }
-cm_gone() { dlg gone "$1" "${2:-60}" >/dev/null; }
 cm_count() { dlg count "$1"; }
 cm_text() { dlg text "$1" "$2"; }
 cm_checked() { dlg checked "$1" "$2"; }
@@ -25,7 +22,7 @@ cm_title() { dlg title "$1"; }
 # cm_open CODE: the main window is asked for a popup window; waits for it.
 cm_open() {
     app_ctl post "$1" >/dev/null
-    cm_wait "$CM_POPUP"
+    pv_dialog "$CM_POPUP"
 }
 
 # cm_layout DESCRIPTION TEMPLATE WINDOW [ID=TEXT]...: the live dialog matches
@@ -55,7 +52,7 @@ cm_all_values() {
 
 # cm_reg_import LINES: adds the .reg lines under the settings key.
 cm_reg_import() {
-    local reg=$PIVARA_RUN/$PV_TEST.$$.reg
+    local reg=$PIVARA_RUN/$PV_NAME.$$.reg
     { printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Norvane\\Pivara\\Parameters]\r\n'
       printf '%s\r\n' "$@"; } >"$reg"
     pv_run regedit /S "$(winepath -w "$reg" 2>/dev/null)" >/dev/null
@@ -75,7 +72,7 @@ cm_launch_last() { tr -d '\r' <"$CM_LAUNCH_LOG" | tail -n 1; }
 cm_mark() { CM_LAUNCHES=$(($(cm_launch_lines) + 1)); }
 # cm_launch_is DESCRIPTION EXPECTED_LINE: since cm_mark the stand-in was started, so.
 cm_launch_is() {
-    if pv_check "$1: the program was started" pv_wait 15 cm_launched_at_least "$CM_LAUNCHES"; then
+    if pv_check "$1: the program was started" pv_wait soon cm_launched_at_least "$CM_LAUNCHES"; then
         pv_eq "$1: arguments, folder and show mode" "$2" "$(cm_launch_last)"
     fi
 }
@@ -87,7 +84,7 @@ cm_shot() {
     title=$(cm_title "$2")
     id=$(pv_window "^$(sed 's/[][\\.*^$]/\\&/g' <<<"$title")\$")
     [ -n "$id" ] && eval "$(xdotool getwindowgeometry --shell "$id")"
-    pv_wait 10 cm_painted "$1" "$2" "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
+    pv_wait soon cm_painted "$1" "$2" "$((X + WIDTH / 2)) $((Y + HEIGHT / 2))"
 }
 # cm_painted NAME WINDOW "X Y": a screenshot in which the point is not black
 # (a window not painted yet is).
@@ -103,7 +100,7 @@ cm_painted() {
 # cm_close_popup: Escape in the popup window; waits until it has gone.
 cm_close_popup() {
     dlg command "$CM_POPUP" 2 >/dev/null
-    cm_gone "$CM_POPUP"
+    pv_dialog_gone "$CM_POPUP"
 }
 
 # The Windows version Wine reports: win95, nt40, nt351 or "" for its default.

@@ -1,13 +1,16 @@
 /* Watches the system commands the running Pivara's main window takes from
  * its queue, through pvt_syscmdhook.dll:
- *   pvt_syscmd watch SECS CODE   prints "ready", then waits until the main
- *                                window has taken CODE (exit 0) or SECS
- *                                have passed (exit 1); prints the codes seen
+ *   pvt_syscmd watch LIMIT CODE  prints "ready", then waits until the main
+ *                                window has taken CODE (exit 0) or the limit
+ *                                (soon, start... or seconds) has passed (exit
+ *                                1); prints the codes seen
  * Exit code 2 when the hook cannot be set. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 typedef LONG (*CountFn)(void);
 typedef LONG (*AtFn)(LONG);
@@ -32,7 +35,7 @@ int main(int argc, char **argv)
         return 2;
     want = strtol(argv[3], NULL, 0);
     seen = count();  /* what an earlier watch saw is not news */
-    end = GetTickCount() + (DWORD)atoi(argv[2]) * 1000;
+    end = GetTickCount() + (DWORD)PvtLimit(argv[2]) * 1000;
     printf("ready\n");
     fflush(stdout);
     while (!found && (LONG)(GetTickCount() - end) < 0) {

@@ -43,8 +43,8 @@ cm_layout "window with bad entries" 204 "$CM_POPUP" '1134=Start &Menu' 1160=Unti
     "1161=$N127" 1162=Untitled 1163=Untitled 1164=Untitled
 
 # builder ID ENTRY: opens the builder of entry ENTRY by its Edit button.
-builder() { cm_click "$CM_POPUP" "$1"; cm_wait "Build Command $2"; }
-close_builder() { cm_click "Build Command $1" 2; cm_gone "Build Command $1"; }
+builder() { cm_click "$CM_POPUP" "$1"; pv_dialog "Build Command $2"; }
+close_builder() { cm_click "Build Command $1" 2; pv_dialog_gone "Build Command $1"; }
 if pv_check "builder of the 259-character command" builder 1154 1; then
     pv_eq "it shows the whole command" "$C259" "$(cm_text 'Build Command 1' 1002)"
     close_builder 1
@@ -72,11 +72,11 @@ pv_eq "looking changes nothing stored" "$stored" "$(cm_all_values)"
 cm_mark
 cm_click "$CM_POPUP" 1163
 cm_launch_is "an entry with show mode 9" 'args=[mode nine] dir=[C:\windows] show=9'
-cm_gone "$CM_POPUP"
+pv_dialog_gone "$CM_POPUP"
 
 cm_open 360
 cm_click "$CM_POPUP" 1164
-pv_check "nested flag 7 opens the nested window" cm_wait 'Untitled Popup Commands'
+pv_check "nested flag 7 opens the nested window" pv_dialog 'Untitled Popup Commands'
 pv_eq "nested 260-character command: no command" 'Build Command 1' "$(cm_text "$CM_POPUP" 1160)"
 pv_eq "nested 128-character name: no name" 'Build Command 2' "$(cm_text "$CM_POPUP" 1159)"
 cm_close_popup

@@ -43,19 +43,19 @@ cm_click "$CM_POPUP" 1180
 cm_mark
 cm_click "$CM_POPUP" 1176
 cm_launch_is "Run" 'args=[one two] dir=[C:\windows] show=0'
-pv_check "the window closes after Run" cm_gone "$CM_POPUP"
+pv_check "the window closes after Run" pv_dialog_gone "$CM_POPUP"
 
 cm_open 360
 shows "next top-level window" "$CM_POPUP" "$CM_LAUNCHED_WIN" 'one two' 'C:\windows' 1180
 cm_click "$CM_POPUP" 1168
-pv_check "the nested window opens" cm_wait Nested
+pv_check "the nested window opens" pv_dialog Nested
 shows "nested window" Nested "$CM_LAUNCHED_WIN" 'one two' 'C:\windows' 1180
 cm_click Nested 1181
 cm_set Nested 1192 'three'
 cm_mark
 cm_click Nested 1176
 cm_launch_is "Run in the nested window" 'args=[three] dir=[C:\windows] show=6'
-cm_gone "$CM_POPUP"
+pv_dialog_gone "$CM_POPUP"
 
 cm_open 360
 shows "top-level window after the nested one" "$CM_POPUP" "$CM_LAUNCHED_WIN" three 'C:\windows' 1181
@@ -63,9 +63,9 @@ shows "top-level window after the nested one" "$CM_POPUP" "$CM_LAUNCHED_WIN" thr
 # Browse: the chosen file becomes the command line; the folder stays.
 cm_set "$CM_POPUP" 1178 ''
 cm_click "$CM_POPUP" 1177
-if pv_check "Browse opens the file chooser" cm_wait "$CHOOSER"; then
+if pv_check "Browse opens the file chooser" pv_dialog "$CHOOSER"; then
     driver choose "$CHOOSER" "$CM_LAUNCHED_WIN" >/dev/null
-    pv_check "the chosen file fills the command line" pv_wait 10 eval \
+    pv_check "the chosen file fills the command line" pv_wait soon eval \
         '[ "$(cm_text "$CM_POPUP" 1178)" = "$CM_LAUNCHED_WIN" ]'
     pv_eq "the folder stays" 'C:\windows' "$(cm_text "$CM_POPUP" 1195)"
 fi

@@ -18,7 +18,7 @@ app_start || { pv_log "Pivara did not start"; pv_finish; }
 # opens WHAT: a top-level popup window came up, the only one, and the main
 # window stayed minimised.
 opens() {
-    pv_check "$1 opens the popup window" cm_wait "$CM_POPUP" || return 1
+    pv_check "$1 opens the popup window" pv_dialog "$CM_POPUP" || return 1
     pv_eq "$1: titled Command Panel" "$CM_PANEL" "$(cm_title "$CM_POPUP")"
     pv_eq "$1: one popup window" 1 "$(cm_count "$CM_POPUP")"
     pv_eq "$1: the main window stays minimised" "iconic=1 visible=1" "$(app_ctl state)"
@@ -30,7 +30,7 @@ front() { dlg front "$CM_POPUP" >/dev/null; }
 stored=$(cm_all_values)
 app_ctl post 365 >/dev/null
 app_ctl menu >/dev/null  # answered after the request
-pv_check "IDM_POPUP2 with no entry pressed leaves no window" cm_gone "$CM_POPUP"
+pv_check "IDM_POPUP2 with no entry pressed leaves no window" pv_dialog_gone "$CM_POPUP"
 pv_eq "and stores nothing" "$stored" "$(cm_all_values)"
 
 # ---- The ways in ----
@@ -39,9 +39,9 @@ read -r x y <<<"$(hk_char_point 14)"
 xdotool mousemove "$x" "$y" click 2
 if opens "a middle click assigned Run Command without a command"; then
     hk_note focus >/dev/null
-    pv_check "Notepad is in front" pv_wait 10 eval '! front'
+    pv_check "Notepad is in front" pv_wait soon eval '! front'
     app_ctl post 360 >/dev/null
-    pv_check "a second request brings the popup window forward" pv_wait 10 front
+    pv_check "a second request brings the popup window forward" pv_wait soon front
     xdotool mousemove "$x" "$y" click 2
     app_ctl menu >/dev/null  # answered after the request the click posted
     pv_eq "a second gesture opens no second window" 1 "$(cm_count "$CM_POPUP")"
@@ -63,16 +63,16 @@ opens "a restore attempt" && cm_close_popup
 BHELP='Pivara Command Builder help'
 builder_help() {
     cm_click "$2" 1031
-    if pv_check "$1: Help opens the builder help" cm_wait "$BHELP"; then
+    if pv_check "$1: Help opens the builder help" pv_dialog "$BHELP"; then
         pv_eq "$1: the help's show-mode text" "$3" "$(cm_text "$BHELP" 1240)"
         dlg command "$BHELP" 1 >/dev/null
-        cm_gone "$BHELP"
+        pv_dialog_gone "$BHELP"
     fi
-    pv_check "$1 is in front again" pv_wait 10 dlg front "$2"
+    pv_check "$1 is in front again" pv_wait soon dlg front "$2"
     xdotool key F1
-    pv_check "$1: F1 opens the builder help" cm_wait "$BHELP"
+    pv_check "$1: F1 opens the builder help" pv_dialog "$BHELP"
     dlg command "$BHELP" 1 >/dev/null
-    cm_gone "$BHELP"
+    pv_dialog_gone "$BHELP"
     pv_eq "$1 stays open" 1 "$(cm_count "$2")"
 }
 
@@ -100,13 +100,13 @@ cm_shot popup-top "$CM_POPUP"
 dlg move "$CM_POPUP" 0 380 >/dev/null
 cm_click "$CM_POPUP" 1165   # Edit of entry 7
 B7='Build Command 7'
-if pv_check "Edit of entry 7 opens its builder" cm_wait "$B7"; then
+if pv_check "Edit of entry 7 opens its builder" pv_dialog "$B7"; then
     cm_layout "top-level builder" 207 "$B7"
     pv_eq "nothing stored: Show selected" 1 "$(cm_checked "$B7" 1164)"
     cm_shot builder-top "$B7"
     builder_help "top-level builder" "$B7" 'Show, Hide, Minimize, or Popup Command Window'
     cm_click "$B7" 2
-    pv_check "Cancel closes the builder" cm_gone "$B7"
+    pv_check "Cancel closes the builder" pv_dialog_gone "$B7"
     pv_eq "the popup window stays open" 1 "$(cm_count "$CM_POPUP")"
     pv_eq "entry 7 keeps its label" "$B7" "$(cm_text "$CM_POPUP" 1166)"
 fi
@@ -121,26 +121,26 @@ cm_open 360
 pv_eq "an entry with a nested window shows its name" "&Tools" "$(cm_text "$CM_POPUP" 1163)"
 pv_eq "a nested entry without a name reads Untitled" "Untitled" "$(cm_text "$CM_POPUP" 1164)"
 cm_click "$CM_POPUP" 1163
-pv_check "the nested window opens titled with the entry's name" cm_wait '&Tools'
+pv_check "the nested window opens titled with the entry's name" pv_dialog '&Tools'
 pv_eq "one popup window" 1 "$(cm_count "$CM_POPUP")"
 cm_layout "nested window" 204 '&Tools' '1134=Start &Menu' '1161=Three'
 cm_shot popup-nested '&Tools'
 dlg move '&Tools' 0 380 >/dev/null
 cm_click '&Tools' 1155   # Edit of nested entry 3
 B3='Build Command 3'
-if pv_check "Edit of nested entry 3 opens its builder" cm_wait "$B3"; then
+if pv_check "Edit of nested entry 3 opens its builder" pv_dialog "$B3"; then
     cm_layout "nested builder" 210 "$B3" 1001=Three 1002=three.exe 1003=/x '1194=C:\'
     pv_eq "stored Minimize is selected" 1 "$(cm_checked "$B3" 1166)"
     cm_shot builder-nested "$B3"
     builder_help "nested builder" "$B3" 'Show, Hide, or Minimize:'
     cm_click "$B3" 2
-    pv_check "Cancel closes the nested builder" cm_gone "$B3"
+    pv_check "Cancel closes the nested builder" pv_dialog_gone "$B3"
 fi
 cm_close_popup
 
 cm_open 360
 cm_click "$CM_POPUP" 1164
-pv_check "the nested window of an entry without a name" cm_wait 'Untitled Popup Commands'
+pv_check "the nested window of an entry without a name" pv_dialog 'Untitled Popup Commands'
 cm_close_popup
 
 app_stop

@@ -8,7 +8,7 @@
 . "$PIVARA_TESTS/commands/commands_lib.sh"
 
 PANEL='Wine Control Panel'
-WATCH_OUT=$PIVARA_RUN/$PV_TEST-watch.log
+WATCH_OUT=$PIVARA_RUN/$PV_NAME-watch.log
 HELP='Pivara Popup Command help'
 
 app_clear_settings
@@ -30,25 +30,24 @@ posts() {
     rm -f "$WATCH_OUT"
     # Long waits: the watcher's hook library is loaded into the emulated
     # 32-bit Pivara as its thread takes the command, slow on a loaded machine.
-    wine "$PIVARA_BIN/pvt_syscmd.exe" watch 40 "$3" </dev/null >"$WATCH_OUT" 2>/dev/null &
-    local watcher=$!
-    PV_PIDS+=("$watcher")
-    pv_wait "$PV_START_WAIT" grep -q ready "$WATCH_OUT"
+    pv_start -o "$WATCH_OUT" -e /dev/null "$PIVARA_BIN/pvt_syscmd.exe" watch start "$3"
+    local watcher=$PV_LAST_PID
+    pv_wait start grep -q ready "$WATCH_OUT"
     cm_click "$CM_POPUP" "$2"
-    pv_wait_rc "$watcher" 45
+    pv_wait_rc "$watcher" start
     pv_eq "$1 hands command $3 to the main window" 0 "$PV_RC"
-    pv_check "$1 closes the popup window" cm_gone "$CM_POPUP"
+    pv_check "$1 closes the popup window" pv_dialog_gone "$CM_POPUP"
 }
 
 # control_panel WHAT FOLDER
 control_panel() {
     cm_open 360
     cm_click "$CM_POPUP" 1055
-    pv_check "$1: Control Panel closes the popup window" cm_gone "$CM_POPUP"
-    if pv_check "$1: the Control Panel opens" cm_wait "$PANEL" 20; then
+    pv_check "$1: Control Panel closes the popup window" pv_dialog_gone "$CM_POPUP"
+    if pv_check "$1: the Control Panel opens" pv_dialog "$PANEL" soon; then
         pv_eq "$1: it runs in the $2 folder" "$2" "$(dlg cwd "$PANEL")"
         dlg close "$PANEL" >/dev/null
-        cm_gone "$PANEL" 20
+        pv_dialog_gone "$PANEL" soon
     fi
 }
 
@@ -59,41 +58,41 @@ posts "Start Menu" 1134 0xF130
 cm_open 360
 posts "Mouse Setup" 1135 300
 dlg close class:PivaraSetup >/dev/null 2>&1
-cm_gone class:PivaraSetup
+pv_dialog_gone class:PivaraSetup
 cm_open 360
 posts "About" 1191 100
 ABOUT='class:#32770=Pivara'
-if pv_check "the About box opens" cm_wait "$ABOUT"; then
+if pv_check "the About box opens" pv_dialog "$ABOUT"; then
     dlg command "$ABOUT" 1 >/dev/null
-    cm_gone "$ABOUT"
+    pv_dialog_gone "$ABOUT"
 fi
 
 # Help and F1: the help of the window's form; the window stays.
 help_opens() {
-    pv_check "$1 opens the popup help" cm_wait "$HELP" || return
+    pv_check "$1 opens the popup help" pv_dialog "$HELP" || return
     local want="Up to $3 user defined commands" count
     count=$(cm_text "$HELP" 1244)
     pv_eq "$1: the help tells of $3 commands" "$want" "${count:0:${#want}}"
     dlg command "$HELP" 1 >/dev/null
-    pv_check "$1: the help closes" cm_gone "$HELP"
+    pv_check "$1: the help closes" pv_dialog_gone "$HELP"
     pv_eq "$1: the popup window stays open" 1 "$(cm_count "$2")"
 }
 cm_open 360
 cm_click "$CM_POPUP" 1046
 help_opens "Help" "$CM_POPUP" 256
-pv_check "the popup window is in front" pv_wait 10 dlg front "$CM_POPUP"
+pv_check "the popup window is in front" pv_wait soon dlg front "$CM_POPUP"
 xdotool key F1
 help_opens "F1" "$CM_POPUP" 256
 cm_click "$CM_POPUP" 1161
-pv_check "the nested window opens" cm_wait Nested
+pv_check "the nested window opens" pv_dialog Nested
 cm_click Nested 1046
 help_opens "Help in the nested window" Nested 16
 dlg command Nested 1 >/dev/null   # Exit
-pv_check "Exit closes the window" cm_gone "$CM_POPUP"
+pv_check "Exit closes the window" pv_dialog_gone "$CM_POPUP"
 cm_open 360
-pv_check "the popup window is in front" pv_wait 10 dlg front "$CM_POPUP"
+pv_check "the popup window is in front" pv_wait soon dlg front "$CM_POPUP"
 xdotool key Escape
-pv_check "Escape closes the window" cm_gone "$CM_POPUP"
+pv_check "Escape closes the window" pv_dialog_gone "$CM_POPUP"
 
 restart win95
 control_panel "Windows 95" 'C:\windows\'

@@ -5,7 +5,7 @@ pivara_win32_gui(pvt_launched)
 
 # Records the system commands the main window takes from its queue.
 pivara_test_library(pvt_syscmdhook ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmdhook.c)
-pivara_test_program(pvt_syscmd ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmd.c)
+pivara_window_tool(pvt_syscmd ${CMAKE_CURRENT_LIST_DIR}/pvt_syscmd.c)
 
 set(PIVARA_COMMANDS_TESTS open entries enter predefined bad)
 foreach(t ${PIVARA_COMMANDS_TESTS})

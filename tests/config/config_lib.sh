@@ -10,11 +10,6 @@ TB='Build Command'
 
 probe() { pv_run "$CF_PROBE" "$@"; }
 
-# cf_wait TITLE / cf_gone TITLE: the dialog is up / has gone.  A minute: on
-# a machine running other tests beside it a dialog can take long to come or
-# to store its settings and go.
-cf_wait() { dlg wait "$1" 60 >/dev/null; }
-cf_gone() { dlg gone "$1" 60 >/dev/null; }
 # cf_text / cf_check TITLE ID: a control's text, a button's check state; a
 # failed read says why on stderr, as it reads as an empty value.
 cf_read() {
@@ -99,20 +94,19 @@ cf_version() {
 }
 
 # cf_open_setup: IDM_SETUP to the running Pivara; waits for the dialog.
-cf_open_setup() { app_ctl post 300 >/dev/null; cf_wait "$T3"; }
-cf_open_chords() { app_ctl post 370 >/dev/null; cf_wait "$TC"; }
+cf_open_setup() { app_ctl post 300 >/dev/null; pv_dialog "$T3"; }
+cf_open_chords() { app_ctl post 370 >/dev/null; pv_dialog "$TC"; }
 
 # cf_form_start FORM: the test program with a setup form over a stand-in main
 # window; its output goes to CF_FORM_LOG.
 cf_form_start() {
-    CF_FORM_LOG=$PIVARA_RUN/$PV_TEST-form.log
+    CF_FORM_LOG=$PIVARA_RUN/$PV_NAME-form.log
     rm -f "$CF_FORM_LOG"
-    wine "$CF_FORM" "$1" </dev/null >"$CF_FORM_LOG" 2>>"$PIVARA_RUN/wine-stderr.log" &
-    CF_FORM_PID=$!
-    PV_PIDS+=("$CF_FORM_PID")
+    pv_start -o "$CF_FORM_LOG" "$CF_FORM" "$1"
+    CF_FORM_PID=$PV_LAST_PID
 }
 cf_form_log() { tr -d '\r' <"$CF_FORM_LOG"; }
-cf_form_ended() { pv_wait 15 grep -q '^ended' "$CF_FORM_LOG"; }
+cf_form_ended() { pv_wait soon grep -q '^ended' "$CF_FORM_LOG"; }
 
 CF_EXE=$(winepath -w "$PIVARA_BIN/PIVARA.EXE" 2>/dev/null)
 CF_FORM_EXE=$(winepath -w "$CF_FORM" 2>/dev/null)
@@ -143,7 +137,7 @@ cf_gesture() {
 cf_expect() { printf '%s\n' "$@" | sed '/^$/d' | sort; }
 
 # A file the commands under test write, to see that they ran and where.
-CF_MARK=$PIVARA_RUN/$PV_TEST-ran.txt
+CF_MARK=$PIVARA_RUN/$PV_NAME-ran.txt
 CF_MARK_W=$(winepath -w "$CF_MARK" 2>/dev/null)
 CF_RUN_W=$(winepath -w "$PIVARA_RUN" 2>/dev/null)
 cf_marked() { [ -s "$CF_MARK" ] && grep -q "$1" "$CF_MARK"; }

@@ -8,10 +8,10 @@
  *                                    tab order: the states it opened with
  *   pvt_dlgprobe point TITLE ID      "X Y": screen centre of a control, for a
  *                                    real click
- *   pvt_dlgprobe fit EXE ID TITLE    every text of that window (a
- *                                    title, 0x and its handle in hex, or
- *                                    id: and the id of a control it holds;
- *                                    waited for up to 10 s) that
+ *   pvt_dlgprobe fit EXE ID TITLE    every text of that window (named
+ *                                    as pvt_find.h says, a dialog first
+ *                                    for a bare title; waited for up to
+ *                                    the limit "soon") that
  *                                    needs more room than its control has:
  *                                    a static text more lines (measured
  *                                    with the template's font) or cut at
@@ -31,6 +31,8 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 typedef struct {
     int id, x, y, cx, cy;
@@ -249,45 +251,18 @@ static int DumpTemplate(const Tmpl *t)
     return 0;
 }
 
-typedef struct {
-    const char *title;
-    HWND found;
-} FindCtx;
-
-static BOOL CALLBACK FindProc(HWND hwnd, LPARAM lParam)
+/* The named window (as pvt_find.h names it), a dialog first where only a
+ * title is given: the About box shares its title with the main window. */
+static HWND FindDialog(const char *name)
 {
-    FindCtx *f = (FindCtx *)lParam;
-    char title[256];
-    if (IsWindowVisible(hwnd) && GetWindowTextA(hwnd, title, sizeof title) >= 0 &&
-        strcmp(title, f->title) == 0) {
-        f->found = hwnd;
-        return FALSE;
+    char dialog[300];
+    HWND h;
+    if (strncmp(name, "0x", 2) != 0 && strncmp(name, "class:", 6) != 0) {
+        snprintf(dialog, sizeof dialog, "class:#32770=%s", name);
+        if ((h = PvtFindWindow(dialog, NULL)) != NULL)
+            return h;
     }
-    return TRUE;
-}
-
-/* The visible window titled so, a dialog first: the About box shares its
- * title with the main window. */
-static HWND FindDialog(const char *title)
-{
-    FindCtx f = {title, NULL};
-    if (!strncmp(title, "0x", 2)) {
-        HWND h = (HWND)(ULONG_PTR)strtoul(title + 2, NULL, 16);
-        return IsWindow(h) && IsWindowVisible(h) ? h : NULL;
-    }
-    if (!strncmp(title, "id:", 3)) {
-        /* A window without a caption (the splash) by a control it holds. */
-        HWND h = NULL;
-        while ((h = FindWindowExA(NULL, h, "#32770", NULL)) != NULL)
-            if (IsWindowVisible(h) && GetDlgItem(h, atoi(title + 3)))
-                return h;
-        return NULL;
-    }
-    HWND dlg = FindWindowA("#32770", title);
-    if (dlg && IsWindowVisible(dlg))
-        return dlg;
-    EnumWindows(FindProc, (LPARAM)&f);
-    return f.found;
+    return PvtFindWindow(name, NULL);
 }
 
 typedef struct {
@@ -295,23 +270,33 @@ typedef struct {
     int bx, by;
 } Live;
 
+typedef struct {
+    const char *name;
+    HWND found;
+} Awaited;
+
+static int Found(void *ctx)
+{
+    Awaited *a = (Awaited *)ctx;
+    return (a->found = FindDialog(a->name)) != NULL;
+}
+
 static int LiveOpen(const char *exe, int id, const char *title, Tmpl *t, Live *l)
 {
+    Awaited f = { title, NULL };
     if (!LoadTemplate(exe, id, t)) {
         fprintf(stderr, "no template %d in %s\n", id, exe);
         return 0;
     }
     /* A window that lives briefly (the installer's loading dialog) is
      * waited for. */
-    DWORD end = GetTickCount() + 10000;
     fprintf(stderr, "waiting for \"%s\"\n", title);
     fflush(stderr);
-    while (!(l->dlg = FindDialog(title)) && (LONG)(GetTickCount() - end) < 0)
-        Sleep(10);
-    if (!l->dlg) {
+    if (!PvtWait(Found, &f, PvtLimit("soon"))) {
         fprintf(stderr, "no window \"%s\"\n", title);
         return 0;
     }
+    l->dlg = f.found;
     return 1;
 }
 

@@ -6,7 +6,7 @@ if(NOT PIVARA_WIN32)
   gtest_discover_tests(config_rules_test TEST_PREFIX config.)
 else()
   # Reads templates, opening states and text room of another process's dialogs.
-  pivara_test_program(pvt_dlgprobe ${CMAKE_CURRENT_LIST_DIR}/pvt_dlgprobe.c)
+  pivara_window_tool(pvt_dlgprobe ${CMAKE_CURRENT_LIST_DIR}/pvt_dlgprobe.c)
   target_link_libraries(pvt_dlgprobe PRIVATE gdi32 user32 kernel32)
 
   # The setup dialogs with the program's own code, over a stand-in main window.

@@ -21,14 +21,14 @@ pv_eq "clicking Copy to clipboard checks it alone" \
     "1115=0 1033=0 1054=0 1116=1 1093=0 1117=0 1121=0 1036=0" \
     "$(probe states "$T3" | tr ' ' '\n' | grep -E '^(1115|1033|1054|1116|1093|1117|1121|1036)=' | paste -sd' ')"
 cf_click "$T3" 1091
-pv_check "Assign Chords closes the setup dialog" cf_gone "$T3"
-pv_check "and opens the chord setup in its place" cf_wait "$TC"
+pv_check "Assign Chords closes the setup dialog" pv_dialog_gone "$T3"
+pv_check "and opens the chord setup in its place" pv_dialog "$TC"
 pv_eq "the setup was saved before the chord setup opened" \
     "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 5)")" "$(cf_reg_all)"
 
 cf_click "$TC" 1030
 cf_click "$TC" 1
-pv_check "OK closes the chord setup" cf_gone "$TC"
+pv_check "OK closes the chord setup" pv_dialog_gone "$TC"
 pv_eq "the registry holds exactly what was assigned" \
     "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 101 5)" "$(cf_gesture 1 0 5)" \
         "$(cf_gesture 2 3 5)" "$(cf_gesture 4 0 5)" "Drag2Mode REG_DWORD 0x0" "Drag4Mode REG_DWORD 0x0")" \
@@ -43,14 +43,14 @@ hk_note clipset before
 hk_note setsel 6 11
 read -r x y <<<"$(hk_char_point 20)"
 xdotool mousemove "$x" "$y" click 2
-pv_check "a middle click copies the selection" pv_wait 10 clip_is bravo
+pv_check "a middle click copies the selection" pv_wait soon clip_is bravo
 pv_eq "and leaves the selection" "6 11" "$(hk_note getsel)"
 
 # Middle then Left double-clicks the word under the pointer.
 hk_note setsel 0 0
 read -r x y <<<"$(hk_char_point 14)"
 xdotool mousemove "$x" "$y" mousedown 2 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mouseup 2
-pv_check "Middle then Left selects the word as a double click" pv_wait 10 hk_sel_starts_at 12
+pv_check "Middle then Left selects the word as a double click" pv_wait soon hk_sel_starts_at 12
 pv_shot notepad
 
 app_stop

@@ -15,7 +15,7 @@ if [ "${PIVARA_ARCH:-i686}" = i686 ] && [ -d "$WINEPREFIX/drive_c/windows/syswow
 else
     sysdir=$WINEPREFIX/drive_c/windows/system32
 fi
-saved=$PIVARA_RUN/$PV_TEST-control.exe
+saved=$PIVARA_RUN/$PV_NAME-control.exe
 log=$sysdir/pvt_launched.log
 cp "$sysdir/control.exe" "$saved" || { pv_log "no control.exe to stand in for"; exit 1; }
 OVERRIDES='HKCU\Software\Wine\DllOverrides'
@@ -40,16 +40,16 @@ control_panel() {
     cf_type "$T3" 1044 "Main,Maus"
     cf_click "$T3" 1055
     pv_check "$ver: control.exe starts with the typed name in $folder" \
-        pv_wait 15 started "args=[Main,Maus] dir=[$folder] show=5"
-    pv_check "$ver: the dialog stays open" cf_wait "$T3"
+        pv_wait soon started "args=[Main,Maus] dir=[$folder] show=5"
+    pv_check "$ver: the dialog stays open" pv_dialog "$T3"
     cf_click "$T3" 2
-    pv_check "$ver: Cancel closes it" cf_gone "$T3"
+    pv_check "$ver: Cancel closes it" pv_dialog_gone "$T3"
     pv_eq "$ver: Cancel stores no name" "REG_SZ Mouse" "$(cf_reg MouseName)"
     if pv_check "$ver: the setup dialog opens again" cf_open_setup; then
         pv_eq "$ver: it shows the stored name again" Mouse "$(cf_text "$T3" 1044)"
         cf_type "$T3" 1044 "Main,Maus"
         cf_click "$T3" 1
-        pv_check "$ver: OK closes it" cf_gone "$T3"
+        pv_check "$ver: OK closes it" pv_dialog_gone "$T3"
         pv_eq "$ver: OK stores the name" "REG_SZ Main,Maus" "$(cf_reg MouseName)"
     fi
     app_stop

@@ -22,10 +22,10 @@ help_by() {
     else
         cf_click "$d" "$id"
     fi
-    if pv_check "$d: $how opens \"$h\"" cf_wait "$h"; then
+    if pv_check "$d: $how opens \"$h\"" pv_dialog "$h"; then
         dlg click "$h" 1 >/dev/null
-        pv_check "$d: the help window closes" cf_gone "$h"
-        pv_check "$d: the dialog is still open" cf_wait "$d"
+        pv_check "$d: the help window closes" pv_dialog_gone "$h"
+        pv_check "$d: the dialog is still open" pv_dialog "$d"
     fi
 }
 
@@ -36,22 +36,22 @@ app_start || { pv_log "Pivara did not start"; pv_finish; }
 
 pv_check "the setup dialog opens" cf_open_setup || pv_finish
 cf_click "$T3" 1046
-if pv_check "Help opens the setup help" cf_wait "$H3"; then
+if pv_check "Help opens the setup help" pv_dialog "$H3"; then
     pv_eq "with its Start Menu text" 'Start Menu:   This will popup the system Start Menu.\n(The same action as the <Ctrl> + <Esc> keys).' \
         "$(dlg text "$H3" 1122)"
     dlg click "$H3" 1 >/dev/null
-    cf_gone "$H3"
+    pv_dialog_gone "$H3"
 fi
 help_by f1 "$T3" 1067 "$H3"
 cf_click "$T3" 1037
-if pv_check "the builder opens" cf_wait "$TB"; then
+if pv_check "the builder opens" pv_dialog "$TB"; then
     help_by button "$TB" 1031 "$HB"
     help_by f1 "$TB" 1001 "$HB"
     cf_click "$TB" 2
-    cf_gone "$TB"
+    pv_dialog_gone "$TB"
 fi
 cf_click "$T3" 2
-pv_check "Cancel closes the setup dialog" cf_gone "$T3"
+pv_check "Cancel closes the setup dialog" pv_dialog_gone "$T3"
 
 pv_check "the chord setup opens" cf_open_chords || pv_finish
 help_by button "$TC" 1046 "$HC"
@@ -59,16 +59,16 @@ help_by f1 "$TC" 1219 "$HC"
 cf_click "$TC" 1075
 cf_click "$TC" 1220
 cf_click "$TC" 1216
-pv_check "Mouse Setup closes the chord setup" cf_gone "$TC"
-pv_check "and opens the setup dialog in its place" cf_wait "$T3"
+pv_check "Mouse Setup closes the chord setup" pv_dialog_gone "$TC"
+pv_check "and opens the setup dialog in its place" pv_dialog "$T3"
 pv_eq "the chords were saved first" "REG_DWORD 0x65|REG_DWORD 0x1" "$(cf_reg Chord2Mode)|$(cf_reg Drag4Mode)"
 pv_eq "one window of class PivaraSetup" 1 "$(dlg count class:PivaraSetup)"
 cf_click "$T3" 2
-cf_gone "$T3"
+pv_dialog_gone "$T3"
 app_stop
 
 cf_form_start 2
-if pv_check "the two-button form opens" cf_wait "$T2"; then
+if pv_check "the two-button form opens" pv_dialog "$T2"; then
     help_by button "$T2" 1046 "$H2"
     help_by f1 "$T2" 1067 "$H2"
     cf_click "$T2" 2

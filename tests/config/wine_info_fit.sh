@@ -29,11 +29,11 @@ for ver in default nt351; do
         read -r tid swap title <<<"$row"
         pv_start "$INFO" help "$tid" "$swap"
         pid=$PV_LAST_PID
-        if pv_check "$ver: help $tid (swap $swap) opens" cf_wait "$title"; then
+        if pv_check "$ver: help $tid (swap $swap) opens" pv_dialog "$title"; then
             fits "$ver: help $tid, swap $swap" "$INFO_W" "$tid" "$title"
             [ "$ver" = default ] && pv_shot "help$tid-$swap"
             dlg click "$title" 1 >/dev/null
-            pv_wait_rc "$pid" 15
+            pv_wait_rc "$pid" soon
         fi
     done
 done
@@ -48,11 +48,11 @@ done
 # (a builder it opens); CLOSE is the button that closes it.
 window_fits() {
     local name=$1 exe=$2 tmpl=$3 title=$4 close=$5
-    pv_check "$name opens" cf_wait "$title" || return 1
+    pv_check "$name opens" pv_dialog "$title" || return 1
     fits "$name" "$exe" "$tmpl" "$title"
     [ $# -gt 5 ] && "$6"
     dlg click "$title" "$close" >/dev/null
-    cf_gone "$title"
+    pv_dialog_gone "$title"
 }
 setup_builder() {
     dlg move "$T3" 0 500 >/dev/null
@@ -72,20 +72,20 @@ for ver in default nt351; do
     app_store_general quiet=1 twob=3
     app_start || { pv_check "$ver: Pivara starts" false; continue; }
     app_ctl post 100 >/dev/null
-    if pv_check "$ver: the About box opens" cf_wait Pivara && pv_wait 10 dialog_up; then
+    if pv_check "$ver: the About box opens" pv_dialog Pivara && pv_wait soon dialog_up; then
         fits "$ver: About" "$CF_EXE" 121 Pivara
         dlg click Pivara 1025 >/dev/null
-        if pv_check "$ver: Features opens" cf_wait 'Pivara  Features'; then
+        if pv_check "$ver: Features opens" pv_dialog 'Pivara  Features'; then
             fits "$ver: Features" "$CF_EXE" 122 'Pivara  Features'
             [ "$ver" = default ] && pv_shot features
             dlg click 'Pivara  Features' 1 >/dev/null
-            cf_gone 'Pivara  Features'
+            pv_dialog_gone 'Pivara  Features'
         fi
         dlg click Pivara 1 >/dev/null
-        cf_gone Pivara
+        pv_dialog_gone Pivara
     fi
     app_ctl post 110 >/dev/null
-    fits "$ver: splash" "$CF_EXE" 209 id:1224
+    fits "$ver: splash" "$CF_EXE" 209 "class:#32770#1224"
     app_ctl post 300 >/dev/null
     window_fits "$ver: setup 124" "$CF_EXE" 124 "$T3" 2 setup_builder
     app_ctl post 370 >/dev/null

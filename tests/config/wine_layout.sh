@@ -20,7 +20,7 @@ if pv_check "IDM_SETUP opens the three-button form" cf_open_setup; then
     pv_eq "setup 124: one window of class PivaraSetup" 1 "$(dlg count class:PivaraSetup)"
     pv_shot setup124
     cf_click "$T3" 1
-    pv_check "OK closes the setup dialog" cf_gone "$T3"
+    pv_check "OK closes the setup dialog" pv_dialog_gone "$T3"
     pv_eq "OK stores the general options and the middle button" \
         "$(cf_expect "$(cf_general 3)" "$(cf_gesture 3 3 5)")" "$(cf_reg_all)"
 fi
@@ -29,7 +29,7 @@ fi
 hk_start_notepad || pv_finish
 read -r x y <<<"$(hk_char_point 14)"
 xdotool mousemove "$x" "$y" click 2
-pv_check "after OK a middle click in Notepad is a double click" pv_wait 10 hk_sel_starts_at 12
+pv_check "after OK a middle click in Notepad is a double click" pv_wait soon hk_sel_starts_at 12
 
 # Chord setup and the command builder.
 if pv_check "IDM_CHORDS opens the chord setup" cf_open_chords; then
@@ -39,16 +39,16 @@ if pv_check "IDM_CHORDS opens the chord setup" cf_open_chords; then
         "$(cf_opening "$TC")"
     pv_shot chords202
     cf_click "$TC" 1035
-    if pv_check "Edit opens the command builder" cf_wait "$TB"; then
+    if pv_check "Edit opens the command builder" pv_dialog "$TB"; then
         cf_layout "builder 210" "$TB" 210 "$CF_EXE"
         pv_eq "builder 210: Show checked" "1164=1 1165=0 1166=0" "$(cf_opening "$TB")"
         pv_shot builder210
         cf_click "$TB" 2
-        pv_check "Cancel closes the builder" cf_gone "$TB"
+        pv_check "Cancel closes the builder" pv_dialog_gone "$TB"
     fi
     pv_eq "the builder's Cancel leaves the chord's Command label" "Command" "$(cf_text "$TC" 1203)"
     cf_click "$TC" 2
-    pv_check "Cancel closes the chord setup" cf_gone "$TC"
+    pv_check "Cancel closes the chord setup" pv_dialog_gone "$TC"
     pv_eq "Cancel stores no chord" "" "$(cf_reg Chord2Mode)"
 fi
 app_stop
@@ -57,7 +57,7 @@ app_stop
 # never shows it; the test program opens it with the program's own code.
 app_clear_settings
 cf_form_start 2
-if pv_check "the two-button form opens" cf_wait "$T2"; then
+if pv_check "the two-button form opens" pv_dialog "$T2"; then
     cf_layout "setup 126" "$T2" 126 "$CF_FORM_EXE" "1052=Start Menu" "1044=mouse"
     pv_eq "setup 126: opening checks with nothing stored" \
         "1067=0 1069=0 1214=0 1236=0 1072=0 1207=0 1243=0 1045=0 1029=1 1052=0 1031=0" \

@@ -35,26 +35,26 @@ pv_eq "a stored Left Drag Lock opens checked, the right one clear" "1219=1 1220=
 # Off, then on again by the user.
 cf_click "$TC" 1219
 cf_click "$TC" 1
-pv_check "OK closes it" cf_gone "$TC"
+pv_check "OK closes it" pv_dialog_gone "$TC"
 pv_eq "Left Drag Lock off stores 0" "REG_DWORD 0x0" "$(cf_reg Drag2Mode)"
 pv_eq "Right Drag Lock off stores 0" "REG_DWORD 0x0" "$(cf_reg Drag4Mode)"
 
 hk_note setsel 0 0
 drag_and_release
-pv_check "with the lock off the release ends the drag" hk_never 1 sel_end_at_least 19
+pv_check "with the lock off the release ends the drag" pv_never sel_end_at_least 19
 
 pv_check "the chord setup opens again" cf_open_chords || pv_finish
 cf_click "$TC" 1219
 cf_click "$TC" 1
-pv_check "OK closes it" cf_gone "$TC"
+pv_check "OK closes it" pv_dialog_gone "$TC"
 pv_eq "Left Drag Lock on stores 1" "REG_DWORD 0x1" "$(cf_reg Drag2Mode)"
 
 hk_note setsel 0 0
 drag_and_release
-pv_check "with the lock on the drag goes on after the release" pv_wait 10 sel_end_at_least 19
+pv_check "with the lock on the drag goes on after the release" pv_wait soon sel_end_at_least 19
 locked=$(hk_note getsel)
 xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.1 mousemove "$x2" "$y2" sleep 0.05 mousemove $((x2 + 3)) "$y2"
-pv_check "the next primary press ends it" hk_never 1 sel_is_not "$locked"
+pv_check "the next primary press ends it" pv_never sel_is_not "$locked"
 
 app_stop
 pv_finish

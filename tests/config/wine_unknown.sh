@@ -25,7 +25,7 @@ pv_eq "middle button 5: no radio button checked" \
     "$(radios "$T3" 1115 1033 1054 1116 1093 1117 1121 1036)"
 pv_eq "the display name labels the Command button" "Pad" "$(cf_text "$T3" 1197)"
 cf_click "$T3" 1
-pv_check "OK closes it" cf_gone "$T3"
+pv_check "OK closes it" pv_dialog_gone "$T3"
 pv_eq "OK stores 5 unchanged" "REG_DWORD 0x5" "$(cf_reg Button3Mode)"
 pv_eq "and the command with it" "REG_SZ notepad.exe" "$(cf_reg Button3Cmd)"
 
@@ -34,13 +34,13 @@ pv_eq "Left then Right 101: its group unchecked" "1045=0 1029=0 1052=0 1031=0" \
     "$(radios "$TC" 1045 1029 1052 1031)"
 pv_eq "the other chords, with nothing stored, Not Assigned" "1049=1 1048=1" "$(radios "$TC" 1049 1048)"
 cf_click "$TC" 1
-pv_check "OK closes it" cf_gone "$TC"
+pv_check "OK closes it" pv_dialog_gone "$TC"
 pv_eq "OK stores 101 unchanged" "REG_DWORD 0x65" "$(cf_reg Chord1Mode)"
 app_stop
 
 # The two-button form, opened with the program's code.
 cf_form_start 2
-if pv_check "the two-button form opens" cf_wait "$T2"; then
+if pv_check "the two-button form opens" pv_dialog "$T2"; then
     pv_eq "Left and Right 101: no radio button checked" "1045=0 1029=0 1052=0 1031=0" \
         "$(radios "$T2" 1045 1029 1052 1031)"
     pv_eq "with 2ButtonMode 3 the 3 Button box opens checked" "1072=0 1207=1" "$(radios "$T2" 1072 1207)"

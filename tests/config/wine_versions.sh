@@ -26,7 +26,7 @@ run_version() {
         fi
         pv_shot "setup-$ver"
         cf_click "$T3" 1
-        pv_check "$ver: OK closes it" cf_gone "$T3"
+        pv_check "$ver: OK closes it" pv_dialog_gone "$T3"
         if [ "$shell" = 1 ]; then
             pv_eq "$ver: the indeterminate box is saved as 2" "REG_DWORD 0x2" "$(cf_reg OpenLinks)"
         else
@@ -37,13 +37,13 @@ run_version() {
         pv_eq "$ver: the three Task List buttons read $label" "$label|$label|$label" \
             "$(cf_text "$TC" 1052)|$(cf_text "$TC" 1053)|$(cf_text "$TC" 1120)"
         cf_click "$TC" 2
-        pv_check "$ver: Cancel closes it" cf_gone "$TC"
+        pv_check "$ver: Cancel closes it" pv_dialog_gone "$TC"
     fi
     app_stop
     pv_eq "$ver: Pivara ends with 0" 0 "$PV_RC"
 
     cf_form_start 2
-    if pv_check "$ver: the two-button form opens" cf_wait "$T2"; then
+    if pv_check "$ver: the two-button form opens" pv_dialog "$T2"; then
         pv_eq "$ver: two-button form Task List reads $label" "$label" "$(cf_text "$T2" 1052)"
         cf_click "$T2" 2
         pv_check "$ver: Cancel ends it" cf_form_ended

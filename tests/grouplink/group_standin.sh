@@ -78,15 +78,15 @@ run_case() {
     gl_standin "group-$GL_VERSION-$name"
     inst_start
     if [ "$silent" = left ]; then
-        ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest start >/dev/null && ist click dest 1 >/dev/null
         $answers
         inst_failure_ends "Group Test"
     elif [ "$silent" = 0 ]; then
-        ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest start >/dev/null && ist click dest 1 >/dev/null
         $answers
         inst_complete_ends "Group Test"
     else
-        pv_wait_rc "$INST_PID" 60
+        pv_wait_rc "$INST_PID" start
         pv_eq "$name: exit code 1" 1 "$PV_RC"
     fi
     gl_wait_line 10 "disconnect 1" || pv_log "$name: the conversation was not closed"
@@ -101,14 +101,14 @@ no_answers() { :; }
 # 127 edited, the D group's 127 cancelled, 128 accepted as it stands.
 edited_answers() {
     pv_eq "dialog 127 shows the group's name, with the caption" "Group Setup" \
-        "$(ctl answer group "Pivara Test" "Pivara Edited" 1 30)"
+        "$(ctl answer group "Pivara Test" "Pivara Edited" 1 start)"
     pv_check "D group asked with 127" ctlq answer group "Pivara Old" - 0 30
     # The gauge counts the four entries of the three groups, not the one
     # whose letter names no group.
     pv_check "meanwhile the group dialog shows the group last filled, two of four items" \
-        pv_wait 10 seen_is "Group Setup|Pivara Edited|4/2"
+        pv_wait soon seen_is "Group Setup|Pivara Edited|4/2"
     pv_check "D group's name cancelled" ctlq answer group "Pivara Old" - 2 30
-    pv_eq "dialog 128 for the Startup group" "Group Setup" "$(ctl answer startup StartUp - 1 30)"
+    pv_eq "dialog 128 for the Startup group" "Group Setup" "$(ctl answer startup StartUp - 1 start)"
 }
 
 # 127 emptied and continued (declines), the D group accepted, 128 cancelled.
@@ -117,7 +117,7 @@ declined_answers() {
     pv_check "D group accepted" ctlq answer group "Pivara Old" - 1 30
     pv_check "Startup name asked" ctlq answer startup StartUp - 0 30
     pv_check "the declined group's items count as handled: three of four" \
-        pv_wait 10 seen_is "Group Setup|Pivara Old|4/3"
+        pv_wait soon seen_is "Group Setup|Pivara Old|4/3"
     pv_check "Startup entry cancelled" ctlq answer startup StartUp - 2 30
 }
 

@@ -8,7 +8,7 @@ gl_standin() {
     rm -f "$GL_LOG"
     pv_start "$PIVARA_BIN/pvprogman.exe" "$(pv_winpath "$GL_LOG")" ${2:+"$2"}
     GL_STANDIN_PID=$PV_LAST_PID
-    pv_wait "$PV_START_WAIT" grep -qx ready "$GL_LOG" || pv_log "the stand-in did not start"
+    pv_wait start grep -qx ready "$GL_LOG" || pv_log "the stand-in did not start"
 }
 
 # gl_stop_standin: ends the stand-in started last.

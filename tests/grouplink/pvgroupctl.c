@@ -15,11 +15,14 @@
  *   pvgroupctl close TITLE SECS
  * waits up to SECS seconds for a window titled TITLE (the folder windows
  * Wine's shell opens for the groups it creates), then closes every one.
+ * SECS: a named limit (soon, start...) or seconds, as the scripts name them.
  * Exit code 1 when no such dialog came. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 #define IDC_EDIT 111
 #define IDC_GAUGE 113
@@ -131,7 +134,7 @@ int main(int argc, char **argv)
         const char *line = strcmp(argv[2], "startup") == 0
             ? "Install will create the startup group entry :"
             : "Install will create the program group :";
-        dialog = WaitFor(line, argv[3], atoi(argv[6]));
+        dialog = WaitFor(line, argv[3], PvtLimit(argv[6]));
         if (!dialog)
             return 1;
         GetWindowTextA(dialog, title, sizeof title);
@@ -143,14 +146,14 @@ int main(int argc, char **argv)
         return 0;
     }
     if (argc == 3 && strcmp(argv[1], "leave") == 0) {
-        dialog = WaitFor("Now creating Program Group", NULL, atoi(argv[2]));
+        dialog = WaitFor("Now creating Program Group", NULL, PvtLimit(argv[2]));
         if (!dialog)
             return 1;
         PostMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
         return 0;
     }
     if (argc == 3 && strcmp(argv[1], "seen") == 0) {
-        dialog = WaitFor("Now creating Program Group", NULL, atoi(argv[2]));
+        dialog = WaitFor("Now creating Program Group", NULL, PvtLimit(argv[2]));
         if (!dialog || !GetDlgItem(dialog, IDC_GAUGE))
             return 1;
         GetWindowTextA(dialog, title, sizeof title);
@@ -163,7 +166,7 @@ int main(int argc, char **argv)
         const char *line = strcmp(argv[2], "startup") == 0
             ? "Install will create the startup group entry :"
             : "Install will create the program group :";
-        DWORD start = GetTickCount(), end = start + (DWORD)atoi(argv[5]) * 1000;
+        DWORD start = GetTickCount(), end = start + (DWORD)PvtLimit(argv[5]) * 1000;
         DWORD dialogAt = 0, folderAt = 0;
         for (;;) {
             HWND folder = TopTitled(argv[4]);
@@ -184,7 +187,7 @@ int main(int argc, char **argv)
         }
     }
     if (argc == 4 && strcmp(argv[1], "close") == 0) {
-        DWORD end = GetTickCount() + (DWORD)atoi(argv[3]) * 1000;
+        DWORD end = GetTickCount() + (DWORD)PvtLimit(argv[3]) * 1000;
         while (!CountTitled(argv[2], 0)) {
             if ((LONG)(GetTickCount() - end) >= 0)
                 return 1;

@@ -32,7 +32,7 @@ pivara_test_program(pvlinkcall ${CMAKE_CURRENT_LIST_DIR}/pvlinkcall.c)
 target_link_libraries(pvlinkcall PRIVATE grouplink user32)
 pivara_test_program(pvlinklate ${CMAKE_CURRENT_LIST_DIR}/pvlinklate.c)
 target_link_libraries(pvlinklate PRIVATE user32)
-pivara_test_program(pvgroupctl ${CMAKE_CURRENT_LIST_DIR}/pvgroupctl.c)
+pivara_window_tool(pvgroupctl ${CMAKE_CURRENT_LIST_DIR}/pvgroupctl.c)
 target_link_libraries(pvgroupctl PRIVATE user32)
 
 add_test(NAME grouplink.dll_layout

@@ -38,13 +38,13 @@ cd "$src" || exit 1
 pv_start "$src/INSTALL.EXE"
 install_pid=$PV_LAST_PID
 cd "$PIVARA_RUN" || exit 1
-pv_wait_rc "$install_pid" 90
+pv_wait_rc "$install_pid" long
 pv_eq "INSTALL.EXE ends with 1" 1 "$PV_RC"
 for f in PIVARA.EXE PIVHOOK.DLL README.TXT; do
     pv_check "$f installed" cmp -s "$dist/$f" "$dest/$f"
 done
-pv_check "the group's link" pv_wait 20 test -s "$group_link"
-pv_check "the Startup link" pv_wait 20 test -s "$startup_link"
+pv_check "the group's link" pv_wait soon test -s "$group_link"
+pv_check "the Startup link" pv_wait soon test -s "$startup_link"
 
 target=$(strings "$startup_link" | grep -o 'C:\\.*PIVARA\.EXE' | head -n 1)
 pv_eq "the Startup link runs the installed program" 'C:\Program Files\Pivara\PIVARA.EXE' "$target"
@@ -52,16 +52,16 @@ pv_check "so does the group's link" grep -aqF "$target" "$group_link"
 
 PV_PIVARA=$target
 app_start
-pv_check "the installed Pivara is running" app_ctl wait-window 5
+pv_check "the installed Pivara is running" app_ctl wait-window soon
 hk_start_notepad || pv_finish
 read -r x y < <(hk_char_point 14)
 xdotool mousemove "$x" "$y" click 2
-pv_check "a middle click selects the word" pv_wait 10 hk_sel_starts_at 12
+pv_check "a middle click selects the word" pv_wait soon hk_sel_starts_at 12
 app_stop
 pv_eq "Pivara ends with 0" 0 "$PV_RC"
 # Wine's shell opens a folder window for each group it creates.
 for title in Pivara StartUp; do
-    pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close $title 10
+    pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close $title soon
 done
 
 pv_finish

@@ -33,17 +33,17 @@ programs=$(echo "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 inst_run
 pv_eq "exit code 1" 1 "$PV_RC"
-pv_check "the group's folder" pv_wait 20 test -d "$programs/$group"
+pv_check "the group's folder" pv_wait soon test -d "$programs/$group"
 for item in "Prog Item" "Prog Icon"; do
-    pv_check "link $item" pv_wait 20 test -s "$programs/$group/$item.lnk"
+    pv_check "link $item" pv_wait soon test -s "$programs/$group/$item.lnk"
 done
-pv_check "the Startup entry" pv_wait 20 test -s "$programs/StartUp/Prog Start $$.lnk"
+pv_check "the Startup entry" pv_wait soon test -s "$programs/StartUp/Prog Start $$.lnk"
 pv_check "the item runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/$group/Prog Item.lnk"
 pv_check "the Startup entry runs the installed program" \
     grep -aq "$(basename "$INST_DEST")\\\\PROG.EXE" "$programs/StartUp/Prog Start $$.lnk"
-pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close "$group" 10
-pv_check "and of the StartUp group" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close StartUp 10
+pv_check "Wine's folder window of the group, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close "$group" soon
+pv_check "and of the StartUp group" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close StartUp soon
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 
 # Asked: the Startup name dialog comes in front of the folder window that
@@ -67,12 +67,12 @@ inst_script <<EOF2
 EOF2
 ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@" >/dev/null; }
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
-pv_check "the group's name asked" ctl answer group "$group" - 1 30
-pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" 60
-ctl answer startup StartUp - 1 10
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+pv_check "the group's name asked" ctl answer group "$group" - 1 start
+pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" start
+ctl answer startup StartUp - 1 soon
 inst_complete_ends "Explorer Test"
-ctl close "$group" 10
-ctl close StartUp 10
+ctl close "$group" soon
+ctl close StartUp soon
 rm -rf "${programs:?}/$group" "$programs/StartUp/Prog Start $$.lnk"
 pv_finish

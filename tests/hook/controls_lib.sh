@@ -42,14 +42,14 @@ ct() { pv_run "$PIVARA_TOOLS/pvctl.exe" "$@"; }
 ct_open() {
     local target=$1 x=$2 y=$3; shift 3
     pv_start "$@"
-    pv_wait "$PV_START_WAIT" ct "$target" exists || { pv_log "no window $target"; return 1; }
+    pv_wait start ct "$target" exists || { pv_log "no window $target"; return 1; }
     ct_place "$target" "$x" "$y"
 }
 # ct_place TARGET X Y: the window moved there, and there by the time this
 # returns (its own thread moves it).
 ct_place() {
     ct "$1" place "$2" "$3" 500 370
-    pv_wait 30 ct_at "$@" || pv_log "$1 is at $(ct "$1" rect), not at $2 $3"
+    pv_wait start ct_at "$@" || pv_log "$1 is at $(ct "$1" rect), not at $2 $3"
 }
 ct_at() { [[ $(ct "$1" rect) == "$2 $3 "* ]]; }
 
@@ -67,7 +67,7 @@ ct_word_clean() { ct "$CT_RICH" sel | grep -qx '0 0'; }
 
 # --- tree and caption: OleView ---------------------------------------------
 CT_OLE_TREE='OleView/SysTreeView32'
-ct_tree_start() { ct_open OleView 512 0 "$CT_SYS\\oleview.exe" && pv_wait 30 ct "$CT_OLE_TREE" tvpoint 1; }
+ct_tree_start() { ct_open OleView 512 0 "$CT_SYS\\oleview.exe" && pv_wait start ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_point() { ct "$CT_OLE_TREE" tvpoint 1; }
 ct_tree_done() { [ "$(ct "$CT_OLE_TREE" tvexpanded 1)" = 1 ]; }
 ct_tree_reset() { ct "$CT_OLE_TREE" tvcollapse 1; }
@@ -98,9 +98,9 @@ ct_folder_start() {
     # Notepad's Open dialog starts in Notepad's current folder.
     (cd "$PIVARA_RUN/ladder-$$" && ct_open class:Notepad 0 384 "$CT_SYS\\notepad.exe") || return 1
     xdotool key ctrl+o
-    pv_wait "$PV_START_WAIT" ct "$CT_LIST" exists || { pv_log "no Open dialog"; return 1; }
+    pv_wait start ct "$CT_LIST" exists || { pv_log "no Open dialog"; return 1; }
     ct_place "${CT_LIST%/*}" 0 384
-    pv_wait 30 ct_folder_clean
+    pv_wait start ct_folder_clean
 }
 ct_folder_items() { ct "$CT_LIST" lvcount; }
 ct_folder_point() { ct "$CT_LIST" lvpoint 0; }
@@ -113,7 +113,7 @@ CT_folder_TOP=${CT_LIST%/*} CT_folder_TITLE=Open
 CT_REG_TREE='class:RegEdit_RegEdit/SysTreeView32'
 CT_REG_LIST='class:RegEdit_RegEdit/SysListView32'
 CT_EDIT_STRING='class:#32770=Edit String'
-ct_key_start() { ct_open class:RegEdit_RegEdit 512 384 regedit.exe && pv_wait 30 ct "$CT_REG_TREE" tvpoint 2; }
+ct_key_start() { ct_open class:RegEdit_RegEdit 512 384 regedit.exe && pv_wait start ct "$CT_REG_TREE" tvpoint 2; }
 ct_key_point() { ct "$CT_REG_TREE" tvpoint 2; }      # My Computer, HKEY_CLASSES_ROOT, HKEY_CURRENT_USER
 ct_key_done() { [ "$(ct "$CT_REG_TREE" tvexpanded 2)" = 1 ]; }
 ct_key_reset() { ct "$CT_REG_TREE" tvcollapse 2; }
@@ -127,11 +127,11 @@ ct_value_start() {
     local x y
     read -r x y < <(ct "$CT_REG_TREE" tvpoint 2)
     xdotool mousemove "$x" "$y" click 1
-    pv_wait 30 ct "$CT_REG_LIST" lvpoint 0
+    pv_wait start ct "$CT_REG_LIST" lvpoint 0
 }
 ct_value_point() { ct "$CT_REG_LIST" lvpoint 0; }
 ct_value_done() { ct "$CT_EDIT_STRING" exists; }
-ct_value_reset() { ct "$CT_EDIT_STRING" close; pv_wait 30 ct_value_clean; }
+ct_value_reset() { ct "$CT_EDIT_STRING" close; pv_wait start ct_value_clean; }
 ct_value_clean() { ! ct "$CT_EDIT_STRING" exists; }
 CT_value_TOP=class:RegEdit_RegEdit CT_value_TITLE='Registry Editor'
 
@@ -156,7 +156,7 @@ ct_raise() {
     local top="CT_${1}_TOP" title="CT_${1}_TITLE" try
     for try in 1 2 3 4 5 6; do
         ct "${!top}" front
-        PV_WAIT_QUIET=1 pv_wait 5 ct_under "${!title}" "$2" "$3" && return 0
+        PV_WAIT_QUIET=1 pv_wait retry ct_under "${!title}" "$2" "$3" && return 0
     done
     return 1
 }
@@ -166,7 +166,7 @@ ct_raise() {
 # then puts the row back.
 ct_try() {
     local row=$1 g=$2 x y
-    pv_wait 30 "ct_${row}_clean" || { pv_check "$row: back to its start before $g" false; return 1; }
+    pv_wait start "ct_${row}_clean" || { pv_check "$row: back to its start before $g" false; return 1; }
     read -r x y < <("ct_${row}_point")
     if [ -z "${y:-}" ]; then pv_check "$row: its item is on the screen" false; return 1; fi
     local title="CT_${row}_TITLE"
@@ -179,7 +179,7 @@ ct_try() {
     else
         hk_gesture "$g" "$x" "$y"
     fi
-    pv_check "$row: $CT_MODE $g gives a double click" pv_wait 30 "ct_${row}_done"
+    pv_check "$row: $CT_MODE $g gives a double click" pv_wait start "ct_${row}_done"
     "ct_${row}_reset"
 }
 
@@ -192,7 +192,7 @@ ct_table() {
         for g in real $CT_FAST; do ct_try "$row" "$g"; done
     done
     app_ctl post 320 >/dev/null   # IDM_SLOW: the system menu's Slow Double Click
-    pv_check "slow mode on" pv_wait 30 ct_slow_on
+    pv_check "slow mode on" pv_wait start ct_slow_on
     CT_MODE=slow
     for row in $CT_ROWS; do
         for g in $CT_SLOW; do ct_try "$row" "$g"; done

@@ -38,49 +38,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-typedef struct {
-    const char *cls;
-    const char *title;
-    HWND found;
-} TopFind;
-
-static BOOL CALLBACK TopEnum(HWND wnd, LPARAM param)
-{
-    TopFind *f = (TopFind *)param;
-    char text[256];
-    if (!IsWindowVisible(wnd))
-        return TRUE;
-    if (f->cls) {
-        GetClassNameA(wnd, text, sizeof text);
-        if (strcmp(text, f->cls) != 0)
-            return TRUE;
-    }
-    if (f->title) {
-        GetWindowTextA(wnd, text, sizeof text);
-        if (strcmp(text, f->title) != 0)
-            return TRUE;
-    }
-    f->found = wnd;
-    return FALSE;
-}
-
-/* "class:NAME", "class:NAME=TITLE" or a title. */
-static HWND FindTop(char *name)
-{
-    TopFind f = { NULL, NULL, NULL };
-    if (strncmp(name, "class:", 6) == 0) {
-        char *eq = strchr(name + 6, '=');
-        f.cls = name + 6;
-        if (eq) {
-            *eq = 0;
-            f.title = eq + 1;
-        }
-    } else {
-        f.title = name;
-    }
-    EnumWindows(TopEnum, (LPARAM)&f);
-    return f.found;
-}
+#include "pvt_find.h"
 
 typedef struct {
     const char *cls;
@@ -108,7 +66,7 @@ static HWND FindTarget(char *name)
     HWND top;
     if (slash)
         *slash = 0;
-    top = FindTop(name);
+    top = PvtFindWindow(name, NULL);
     if (!top || !slash)
         return top;
     f.cls = slash + 1;

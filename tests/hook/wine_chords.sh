@@ -18,7 +18,7 @@ read -r x y <<<"$(hk_char_point 20)"
 xdotool mousemove "$x" "$y" mousedown 2 sleep 0.05 mousedown 1 sleep 0.05 mouseup 1 sleep 0.05 mouseup 2
 # Read at every poll: the copy may come after the wait has begun.
 clip_is() { [ "$(hk_note clip)" = "$1" ]; }
-pv_check "Middle then Left copied the selection" pv_wait 10 clip_is bravo
+pv_check "Middle then Left copied the selection" pv_wait soon clip_is bravo
 pv_eq "the selection stays as it was" "6 11" "$(hk_note getsel)"
 
 # Left then Right held until the double click is there: a host that gets to

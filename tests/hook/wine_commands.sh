@@ -5,8 +5,8 @@
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/hook/wine_hook_lib.sh"
 
-rec=$PIVARA_RUN/$PV_TEST-rec.txt
-dir=$PIVARA_RUN/$PV_TEST-folder
+rec=$PIVARA_RUN/$PV_NAME-rec.txt
+dir=$PIVARA_RUN/$PV_NAME-folder
 mkdir -p "$dir"
 rm -f "$rec"
 recorded() { test -s "$rec" && tr -d '\r' <"$rec" | grep -q '^show='; }
@@ -19,7 +19,7 @@ hk_start_host --app || pv_finish
 pv_eq "loads: middle button and Middle then Right run commands" "0 0 10 10 0 0" "$(hk_reload)"
 
 hk_click_host 50 50 2
-pv_check "the middle click started the command" pv_wait 15 recorded
+pv_check "the middle click started the command" pv_wait soon recorded
 pv_eq "with its parameters" "$(pv_winpath "$rec") two words" "$(field cmdline)"
 lower() { tr '[:upper:]' '[:lower:]'; }
 pv_eq "in its folder" "$(pv_winpath "$dir" | lower)" "$(field cwd | lower)"
@@ -32,10 +32,10 @@ pv_check "WM_SYSCOMMAND IDM_POPUP reached the PivaraApp window" hk_wait_log 10 '
 # Hidden, without a folder.
 rm -f "$rec"
 pv_reg_add "$HK_KEY" /v Cmd3Mode /t REG_DWORD /d 0
-wine reg delete "$HK_KEY" /v Cmd3Dir /f >/dev/null 2>&1
+pv_run reg delete "$HK_KEY" /v Cmd3Dir /f >/dev/null 2>&1
 pv_eq "reload of the middle button" 10 "$(hk_send cm $CM_LOAD_BUTTON3)"
 hk_click_host 50 50 2
-pv_check "started again" pv_wait 15 recorded
+pv_check "started again" pv_wait soon recorded
 pv_eq "hidden" 0 "$(field show)"
 
 # Values are read as stored, whatever their type.

@@ -18,7 +18,7 @@ ct_start_pivara || pv_finish
 # middle click reaches 64-bit WordPad as it is and selects nothing.
 if ct_word_start; then
     read -r x y < <(ct_word_point)
-    pv_wait 30 ct_under "$CT_word_TITLE" "$x" "$y"
+    pv_wait start ct_under "$CT_word_TITLE" "$x" "$y"
     xdotool mousemove "$x" "$y" click 2
     sleep 2
     pv_log "without the stand-in a middle click in 64-bit WordPad leaves the selection at $(ct "$CT_RICH" sel)"
@@ -27,9 +27,8 @@ fi
 # ooc_start BIN: one half of the stand-in, up and hooked.
 ooc_start() {
     local out=$PIVARA_RUN/pvooc-$1.$$
-    wine "$2/pvooc.exe" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log" &
-    PV_PIDS+=("$!")
-    pv_wait "$PV_START_WAIT" grep -q '^ready' "$out"
+    pv_start -o "$out" "$2/pvooc.exe"
+    pv_wait start grep -q '^ready' "$out"
 }
 pv_check "stand-in: the receiver on Pivara's thread" ooc_start 32 "$PIVARA_BIN" || pv_finish
 pv_check "stand-in: the 64-bit forwarder" ooc_start 64 "$PIVARA_TOOLS" || pv_finish

@@ -33,10 +33,10 @@ hk_gesture_msgs() {
     else
         hk_gesture "$1" $((HK_X + x)) $((HK_Y + 60))
         # Half a minute: the emulated 32-bit host beside other tests can be slow.
-        pv_wait 30 hk_double_released
+        pv_wait start hk_double_released
     fi
     hk_click_host "$x" 220 3
-    pv_wait 30 hk_sentinel_seen || { echo "no sentinel: $(hk_msgs)"; return; }
+    pv_wait start hk_sentinel_seen || { echo "no sentinel: $(hk_msgs)"; return; }
     msgs=$(hk_msgs)
     echo "${msgs% 0204/0000 0205/0000}"
 }
@@ -94,7 +94,7 @@ for g in $GESTURES; do
     hk_note focus
     read -r x y < <(hk_char_point "$letter")
     hk_gesture "$g" "$x" "$y"
-    pv_check "Notepad $g: the word is selected" pv_wait 10 hk_word_selected
+    pv_check "Notepad $g: the word is selected" pv_wait soon hk_word_selected
     pv_log "Notepad $g: selection $(hk_note getsel)"
     letter=$((letter + 1))
 done

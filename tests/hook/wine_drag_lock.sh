@@ -25,15 +25,15 @@ read -r x2 y2 <<<"$(hk_char_point 8)"
 read -r x3 y3 <<<"$(hk_char_point 20)"
 
 drag_and_release middle
-pv_check "the drag goes on after the release" pv_wait 10 sel_end_at_least 19
+pv_check "the drag goes on after the release" pv_wait soon sel_end_at_least 19
 locked=$(hk_note getsel)
 xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.1 mousemove "$x2" "$y2" sleep 0.05 mousemove $((x2 + 3)) "$y2"
-pv_check "the next primary press ended the drag" hk_never 1 sel_is_not "$locked"
+pv_check "the next primary press ended the drag" pv_never sel_is_not "$locked"
 
 # Without the middle click the release ends the drag as usual.
 hk_note setsel 0 0
 drag_and_release none
-pv_check "no lock: the drag ended at the release" hk_never 1 sel_end_at_least 12
+pv_check "no lock: the drag ended at the release" pv_never sel_end_at_least 12
 
 hk_stop_host
 pv_finish

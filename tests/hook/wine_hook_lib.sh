@@ -8,7 +8,7 @@ HK_KEY='HKCU\Software\Norvane\Pivara\Parameters'
 eval "$(sed -nE 's/^ *((CM|ACT)_[A-Z0-9_]+) = ([0-9]+),?.*/\1=\3/p
                  s/^#define (HOOK_OK|TAG_[A-Z_]+) (0x[0-9A-Fa-f]+)u.*/\1=$((\2))/p' \
         "$PIVARA_TESTS/../include/pivara/hook_defs.h")"
-HK_LOG=$PIVARA_RUN/$PV_TEST-host.log
+HK_LOG=$PIVARA_RUN/$PV_NAME-host.log
 
 hk_host() { pv_run "$PIVARA_BIN/pvhookhost.exe" "$@"; }
 
@@ -20,7 +20,7 @@ hk_start_host() {
     rm -f "$HK_LOG"
     pv_start "$PIVARA_BIN/pvhookhost.exe" "$(pv_winpath "$HK_LOG")" "$@"
     HK_HOST_PID=$PV_LAST_PID
-    pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
+    pv_wait start grep -q '^ready' "$HK_LOG" || { pv_log "host did not come up"; return 1; }
     pv_eq "SetMouseHook installs the hook" "hook $HOOK_OK" "$(tr -d '\r' <"$HK_LOG" | grep '^hook')"
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
@@ -31,7 +31,7 @@ hk_start_logger() {
     rm -f "$HK_LOG"
     pv_start "$PIVARA_BIN/pvhookhost.exe" "$(pv_winpath "$HK_LOG")" --nohook
     HK_HOST_PID=$PV_LAST_PID
-    pv_wait "$PV_START_WAIT" grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
+    pv_wait start grep -q '^ready' "$HK_LOG" || { pv_log "logging window did not come up"; return 1; }
     read -r _ HK_X HK_Y HK_W HK_H < <(tr -d '\r' <"$HK_LOG" | grep '^ready')
 }
 
@@ -40,7 +40,7 @@ hk_call() { hk_host --call "$@"; }
 
 hk_stop_host() {
     hk_send quit >/dev/null
-    pv_wait_exit "$HK_HOST_PID" 10 >/dev/null
+    pv_wait_rc "$HK_HOST_PID" soon
 }
 
 # The host window's log, without carriage returns.
@@ -63,7 +63,7 @@ hk_msgs_at_least() { [ "$(hk_msgs | wc -w)" -ge "$1" ]; }
 # value that is a number is stored as REG_DWORD, "text:..." as REG_SZ.
 hk_settings() {
     local kv name value type
-    wine reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
+    pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
     for kv in "$@"; do
         name=${kv%%=*}; value=${kv#*=}
         type=REG_DWORD
@@ -92,7 +92,7 @@ hk_note() { pv_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
 HK_TEXT="alpha bravo charlie delta"
 hk_start_notepad() {
     pv_start "$PV_NOTEPAD"
-    pv_wait "$PV_START_WAIT" hk_note getsel || { pv_log "no Notepad"; return 1; }
+    pv_wait start hk_note getsel || { pv_log "no Notepad"; return 1; }
     hk_note settext "$HK_TEXT"
     hk_note setsel 0 0
     hk_note focus
@@ -104,10 +104,6 @@ hk_char_point() { hk_note pos "$1"; }
 # hk_sel_starts_at N: the selection begins at character N (a double click on
 # a word selects from its start; Wine may stretch the end to the pointer).
 hk_sel_starts_at() { [ "$(hk_note getsel | cut -d' ' -f1)" = "$1" ]; }
-
-# hk_never SECONDS COMMAND...: the command does not come true within the time
-# (for effects that must not happen; polls like pv_wait).
-hk_never() { pv_never "$@"; }
 
 # hk_double_released: since the mark a double click has arrived, and a
 # release after it.
@@ -131,7 +127,7 @@ hk_gesture() {
     if [ $# -gt 3 ]; then
         shift 3
         xdotool mousemove "$x" "$y" mousedown "$a" sleep "$hold" mousedown "$b"
-        pv_wait 30 "$@"
+        pv_wait start "$@"
         xdotool mouseup "$b" sleep 0.05 mouseup "$a"
         return
     fi

@@ -19,7 +19,7 @@ pv_eq "primary down, up, double click, up, all tagged" \
 hk_start_notepad || pv_finish
 read -r x y <<<"$(hk_char_point 14)"
 xdotool mousemove "$x" "$y" click 2
-pv_check "the middle click selected the word from its start" pv_wait 10 hk_sel_starts_at 12
+pv_check "the middle click selected the word from its start" pv_wait soon hk_sel_starts_at 12
 pv_eq "no middle-button message reached Notepad (its text is unchanged)" "$HK_TEXT" "$(hk_note gettext)"
 
 # Disabled: the middle click passes, so no word is selected.

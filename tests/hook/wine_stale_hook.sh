@@ -18,19 +18,19 @@ read -r x y < <(hk_char_point 14)
 # Notepad selects the word (which also maps the library into Notepad).
 started() {
     app_start
-    pv_check "$1: Pivara runs" app_ctl wait-window 5
-    pv_check "$1: no message" app_never 1 app_ctl msgbox MouseHook
+    pv_check "$1: Pivara runs" app_ctl wait-window soon
+    pv_check "$1: no message" pv_never app_ctl msgbox MouseHook
     hk_note setsel 0 0
     hk_note focus
     xdotool mousemove "$x" "$y" click 2
-    pv_check "$1: a middle click selects the word" pv_wait 10 hk_sel_starts_at 12
+    pv_check "$1: a middle click selects the word" pv_wait soon hk_sel_starts_at 12
 }
 
 # ended LABEL: the killed Pivara is gone, and the shared record still holds
 # its hook (Notepad keeps the library mapped).
 ended() {
-    pv_wait_rc "$APP_PID" 10
-    pv_check "$1: Pivara is gone" app_ctl wait-gone 10
+    pv_wait_rc "$APP_PID" soon
+    pv_check "$1: Pivara is gone" app_ctl wait-gone soon
     pv_eq "$1: the record still holds its hook" 1 "$(hk_call record | awk '{ print $2 }')"
 }
 
@@ -57,5 +57,5 @@ pv_eq "Exit: the record is cleared" 0 "$(hk_call record | awk '{ print $2 }')"
 hk_note setsel 0 0
 hk_note focus
 xdotool mousemove "$x" "$y" click 2
-pv_check "after Exit no hook is left: a middle click selects nothing" app_never 3 hk_sel_starts_at 12
+pv_check "after Exit no hook is left: a middle click selects nothing" pv_never hk_sel_starts_at 12
 pv_finish

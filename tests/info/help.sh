@@ -23,18 +23,14 @@ is_open() { [ "$(pv_run "$T" count "$1")" = 1 ]; }
 open() {
     pv_start $OWN help "$1" "$2"
     HELP_PID=$PV_LAST_PID
-    pv_wait "$PV_START_WAIT" is_open "$3"
+    pv_wait start is_open "$3"
 }
 
 # text TITLE ID: one control's text.
 text() { pv_run "$T" texts "$1" "$2" | sed -n "s/^$2=//p"; }
 
-# exit_code PID: wait for a program started here to end; sets RC.  Not in a
-# command substitution: only this shell can wait for its own children.
-exit_code() {
-    pv_wait_exit "$1" 20 >"$PIVARA_RUN/info-rc"
-    RC=$(cat "$PIVARA_RUN/info-rc")
-}
+# exit_code PID: wait for a program started here to end; sets RC.
+exit_code() { pv_wait_rc "$1" soon; RC=$PV_RC; }
 
 # close TITLE: press its OK button; sets RC to the program's exit code.
 close() {
@@ -131,7 +127,7 @@ fi
 # F1: keys are handled in order, so F1 has been dealt with when the Escape
 # after it closes the window.  The owner counts the WM_HELP that reach it.
 f1_then_escape() {
-    pv_check "$1 opens" pv_wait 20 is_open "$t"
+    pv_check "$1 opens" pv_wait soon is_open "$t"
     xdotool key F1 Escape
     exit_code "$PV_LAST_PID"
 }

@@ -24,7 +24,7 @@
 //                                   for here, not by a later program, as the
 //                                   splash may be gone before one has started
 //   pvinfotest close-app            post WM_CLOSE to "PivaraApp"
-//   pvinfotest watch-splash SECS ID...  print "waiting", then wait up to SECS
+//   pvinfotest watch-splash LIMIT ID...  print "waiting", then wait up to LIMIT
 //                                   for a splash window and print its texts as
 //                                   "splash" does; exit code 3 when none came.
 //                                   Started before Pivara, so that a splash
@@ -37,6 +37,7 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "pvt_find.h"
 #include "info/info.h"
 #include "shell/dialogs.h"
 #include "shell/shell_state.h"
@@ -226,7 +227,7 @@ int main(int argc, char **argv)
     if (strcmp(cmd, "watch-splash") == 0 && argc >= 3) {
         fputs("waiting\n", stdout);
         fflush(stdout);
-        HWND splash = WaitSplash((DWORD)atoi(argv[2]) * 1000);
+        HWND splash = WaitSplash((DWORD)PvtLimit(argv[2]) * 1000);
         return splash ? PrintTexts(splash, argc, argv, 3) : 3;
     }
     if (strcmp(cmd, "close-app") == 0) {

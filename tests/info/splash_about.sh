@@ -31,7 +31,7 @@ store_options() {
     done
 }
 
-exit_code() { pv_wait_exit "$1" 20 >"$PIVARA_RUN/info-rc"; RC=$(cat "$PIVARA_RUN/info-rc"); }
+exit_code() { pv_wait_rc "$1" soon; RC=$PV_RC; }
 
 stop_app() {
     pv_run "$T" close-app >/dev/null
@@ -49,17 +49,18 @@ store_options 0
 # busy machine: it is watched for by a program that runs before Pivara starts
 # and reads it as soon as it shows.
 watch_out=$PIVARA_RUN/splash-watch.out
-wine "$T" watch-splash 60 104 1224 </dev/null >"$watch_out" 2>>"$PIVARA_RUN/wine-stderr.log" &
-watch_pid=$!
-pv_wait 60 grep -q '^waiting' "$watch_out"
+pv_start -o "$watch_out" "$T" watch-splash start 104 1224
+watch_pid=$PV_LAST_PID
+pv_wait start grep -q '^waiting' "$watch_out"
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
-if pv_check "splash appears at start without QuietLaunch" wait "$watch_pid"; then
+pv_wait_rc "$watch_pid" start
+if pv_check "splash appears at start without QuietLaunch" test "$PV_RC" = 0; then
     SPLASH_TEXTS=$(tr -d '\r' <"$watch_out" | grep -v '^waiting')
     seen=$SECONDS
     pv_eq "splash shows the product and version" $'104=Pivara\n1224=Version 1.9.1c' "$SPLASH_TEXTS"
     pv_shot splash
-    pv_check "splash closes by itself" pv_wait 20 splash_gone
+    pv_check "splash closes by itself" pv_wait soon splash_gone
     took=$((SECONDS - seen))
     pv_log "splash seen for about $took s"
     # Seen a moment after it opened; a splash that closed at once would be gone here.
@@ -69,12 +70,12 @@ fi
 # Two splash windows stacked: each closes by its own timer.
 pv_run "$T" syscmd 110 >/dev/null
 if pv_check "splash opens again on IDM_SPLASH" pv_run "$T" syscmd 110 splash; then
-    pv_check "stacked splash windows both close by themselves" pv_wait 30 splash_gone
+    pv_check "stacked splash windows both close by themselves" pv_wait start splash_gone
 fi
 
 # ---- About and Features ----
 pv_run "$T" syscmd 100 >/dev/null
-if pv_check "About opens on IDM_ABOUT" pv_wait 20 is_open "$ABOUT"; then
+if pv_check "About opens on IDM_ABOUT" pv_wait soon is_open "$ABOUT"; then
     pv_eq "About: product name" Pivara "$(text "$ABOUT" 104)"
     pv_eq "About: version" 'Version 1.9.1c' "$(text "$ABOUT" 1224)"
     pv_check "About: what Pivara does" starts_with 'Pivara turns a single click of the middle mouse button into a double click' "$(text "$ABOUT" 105)"
@@ -85,16 +86,16 @@ if pv_check "About opens on IDM_ABOUT" pv_wait 20 is_open "$ABOUT"; then
     pv_shot about
 
     pv_run "$T" click "$ABOUT" 1025 >/dev/null
-    if pv_check "Features opens from About" pv_wait 20 is_open "$FEATURES"; then
+    if pv_check "Features opens from About" pv_wait soon is_open "$FEATURES"; then
         # Wine reports three buttons: the chord texts of the template stay.
         pv_check "Features: three-button chord text" starts_with '3-Button chords:' "$(text "$FEATURES" 1026)"
         pv_check "Features: chords configured through setup" starts_with 'Chords are configured through Pivara Setup' "$(text "$FEATURES" 1027)"
         pv_run "$T" click "$FEATURES" 1 >/dev/null
-        pv_check "Features closes with OK" pv_wait 20 is_closed "$FEATURES"
+        pv_check "Features closes with OK" pv_wait soon is_closed "$FEATURES"
         pv_check "About stays open after Features" is_open "$ABOUT"
     fi
     pv_run "$T" click "$ABOUT" 1 >/dev/null
-    pv_check "About closes with OK" pv_wait 20 is_closed "$ABOUT"
+    pv_check "About closes with OK" pv_wait soon is_closed "$ABOUT"
 fi
 stop_app "without QuietLaunch"
 
@@ -102,14 +103,14 @@ stop_app "without QuietLaunch"
 store_options 1
 pv_start PIVARA.EXE
 APP_PID=$PV_LAST_PID
-if pv_check "Pivara starts with QuietLaunch" pv_wait "$PV_START_WAIT" app_up; then
+if pv_check "Pivara starts with QuietLaunch" pv_wait start app_up; then
     # A splash requested at start would be handled before this About and
     # still be up while the About opens.
     pv_run "$T" syscmd 100 >/dev/null
-    pv_check "About opens" pv_wait 20 is_open "$ABOUT"
+    pv_check "About opens" pv_wait soon is_open "$ABOUT"
     pv_check "no splash with QuietLaunch" splash_gone
     xdotool key Escape
-    pv_check "About closes with Escape" pv_wait 20 is_closed "$ABOUT"
+    pv_check "About closes with Escape" pv_wait soon is_closed "$ABOUT"
 fi
 stop_app "with QuietLaunch"
 pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
@@ -118,12 +119,12 @@ pv_run reg delete 'HKCU\Software\Norvane' /f >/dev/null 2>&1
 # only the key can close it ----
 for key in Return Escape; do
     pv_start $OWN splash-keys
-    if pv_check "splash opens ($key)" pv_wait "$PV_START_WAIT" splash_open; then
+    if pv_check "splash opens ($key)" pv_wait start splash_open; then
         # A key that arrives before the new window has the focus is lost:
         # press it again while the splash stays.
         for _ in 1 2 3 4 5; do
             xdotool key "$key"
-            pv_wait_rc "$PV_LAST_PID" 3 && break
+            PV_WAIT_QUIET=1 pv_wait_rc "$PV_LAST_PID" retry && break
         done
         RC=$PV_RC
         pv_eq "$key closes the splash and clears its timer value" 0 "$RC"

@@ -7,7 +7,7 @@ if(NOT PIVARA_WIN32)
 else()
   # Opens the help windows with the program's own code and resources, and
   # reads and drives the information windows of another process.
-  pivara_test_program(pvinfotest ${CMAKE_CURRENT_LIST_DIR}/pvinfotest.cpp
+  pivara_window_tool(pvinfotest ${CMAKE_CURRENT_LIST_DIR}/pvinfotest.cpp
     ${CMAKE_SOURCE_DIR}/app/info/info.cpp
     ${CMAKE_SOURCE_DIR}/app/shell/dialogs.cpp
     ${CMAKE_SOURCE_DIR}/app/resources/pivara.rc)

@@ -53,20 +53,20 @@ inst_start() {
 # runs); sets PV_RC.
 inst_run() {
     inst_start
-    pv_wait_rc "$INST_PID" 60
+    pv_wait_rc "$INST_PID" start
 }
 
 # inst_box_is DESCRIPTION TEXT [BUTTON]: a message box shows TEXT; BUTTON
 # (an id: 1 OK, 6 Yes, 7 No) answers it.
 inst_box_is() {
-    if ! ist wait msgbox 30 >/dev/null; then
+    if ! ist wait msgbox start >/dev/null; then
         pv_eq "$1" "$2" "(no message box)"
         return 1
     fi
     pv_eq "$1" "$2" "$(ist text msgbox 0xFFFF)"
     if [ -n "${3:-}" ]; then
         ist click msgbox "$3" >/dev/null
-        ist gone msgbox 10 >/dev/null
+        ist gone msgbox soon >/dev/null
     fi
 }
 
@@ -74,19 +74,33 @@ inst_box_is() {
 # the run ends with 0.
 inst_failure_ends() {
     inst_box_is "failure message" "Install has not completely installed $1 Please correct any problems and run Install again." 1
-    pv_wait_rc "$INST_PID" 30
+    pv_wait_rc "$INST_PID" start
     pv_eq "failed run: exit code 0" 0 "$PV_RC"
 }
 
 # inst_complete_ends PACKAGE: the final message answered and exit code 1.
 inst_complete_ends() {
     inst_box_is "final message" "$1 Installation Complete !" 1
-    pv_wait_rc "$INST_PID" 30
+    pv_wait_rc "$INST_PID" start
     pv_eq "complete run: exit code 1" 1 "$PV_RC"
 }
 
-# inst_no_window SECONDS KIND: no dialog of that kind shows within the time.
-inst_no_window() { ! ist wait "$2" "$1" >/dev/null; }
+# inst_watch KIND: from now on, a dialog of the kind is watched for.
+# inst_never_showed: none has shown since; checked once the installer has
+# got past where it would have shown one (its end, or a later dialog):
+# that point is the marker, so no quiet period is waited out.
+inst_watch() {
+    local err=$PIVARA_RUN/$PV_NAME-watch-$1.err
+    pv_start -o /dev/null -e "$err" "$PIVARA_TOOLS/ist_ctl.exe" wait "$1" long
+    INST_WATCHER=$PV_LAST_PID
+    pv_wait start grep -q '^waiting' "$err"
+}
+inst_never_showed() {
+    local r=0
+    pv_ended "$INST_WATCHER" && r=1
+    kill "$INST_WATCHER" 2>/dev/null
+    return $r
+}
 
 # limit_case NAME SILENT [DIRECTORY_LINE]: a script that would install
 # A.DAT and run MARK.EXE first, plus the lines given on standard input;

@@ -1,7 +1,7 @@
 /* Drives and observes a running INSTALL.EXE from outside, as a user and
  * the screen would: finds its dialogs by what they hold and
- *   wait KIND SECS          exit 0 once a dialog of that kind is shown
- *   gone KIND SECS          exit 0 once none is shown
+ *   wait KIND LIMIT         exit 0 once a dialog of that kind is shown
+ *   gone KIND LIMIT         exit 0 once none is shown
  *   text KIND ID            prints a control's text (msgbox: its message)
  *   title KIND              prints the dialog's title
  *   set KIND ID TEXT        puts TEXT into a control (WM_SETTEXT)
@@ -26,11 +26,16 @@
  *   controls KIND EXE TEMPLATE  waits for the dialog, then compares its live
  *                           controls with the dialog template in EXE; prints
  *                           a line per difference
- * KIND: loading, dest, copy, disk, group, name (127 or 128), msgbox.  Exit code 1 when no such dialog. */
+ * KIND: loading, dest, copy, disk, group, name (127 or 128), msgbox.  LIMIT
+ * (SECS above too): a named limit (soon, start...) or seconds, as the
+ * scripts name them; "soon" when left out.  Exit code 1 when no such
+ * dialog. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 struct Find {
     const char *kind;
@@ -94,16 +99,26 @@ static HWND Dialog(const char *kind)
     return f.found;
 }
 
-static int Wait(const char *kind, int seconds, int present)
+struct Awaited {
+    const char *kind;
+    int present;
+};
+
+static int Shown(void *ctx)
 {
-    DWORD end = GetTickCount() + (DWORD)seconds * 1000;
-    for (;;) {
-        if ((Dialog(kind) != NULL) == present)
-            return 0;
-        if ((LONG)(GetTickCount() - end) >= 0)
-            return 1;
-        Sleep(30);
-    }
+    struct Awaited *a = (struct Awaited *)ctx;
+    return (Dialog(a->kind) != NULL) == a->present;
+}
+
+/* 0 once a dialog of the kind is shown (present) or none is; 1 when the
+ * limit ran out.  Says "waiting" on stderr first, so that a script can
+ * start what makes the dialog come after the watch has begun. */
+static int Wait(const char *kind, const char *limit, int present)
+{
+    struct Awaited a = { kind, present };
+    fprintf(stderr, "waiting\n");
+    fflush(stderr);
+    return PvtWait(Shown, &a, PvtLimit(limit)) ? 0 : 1;
 }
 
 /* One item of a DLGTEMPLATE. */
@@ -271,9 +286,9 @@ int main(int argc, char **argv)
     char text[2048];
 
     if (!strcmp(cmd, "wait"))
-        return Wait(kind, argc > 3 ? atoi(argv[3]) : 10, 1);
+        return Wait(kind, argc > 3 ? argv[3] : "soon", 1);
     if (!strcmp(cmd, "gone"))
-        return Wait(kind, argc > 3 ? atoi(argv[3]) : 10, 0);
+        return Wait(kind, argc > 3 ? argv[3] : "soon", 0);
     if (!strcmp(cmd, "screen")) {
         printf("%d %d\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
         return 0;
@@ -286,13 +301,13 @@ int main(int argc, char **argv)
             PostMessageA(GetDlgItem(dest, IDOK), BM_CLICK, 0, 0);
         }
         if (argc > 2)
-            Wait("copy", atoi(argv[2]), 1);
+            Wait("copy", argv[2], 1);
         kind = "copy";
     }
     if ((!strcmp(cmd, "escape") || !strcmp(cmd, "enter")) && argc > 3)
-        Wait(kind, atoi(argv[3]), 1);
+        Wait(kind, argv[3], 1);
     if (!strcmp(cmd, "controls")) {
-        Wait(kind, 20, 1);
+        Wait(kind, "soon", 1);
         return argc > 4 ? Controls(kind, argv[3], atoi(argv[4])) : 2;
     }
     dialog = Dialog(kind);

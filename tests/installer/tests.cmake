@@ -34,7 +34,7 @@ if(PIVARA_WIN32)
   add_test(NAME installer.dist_images
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/dist_images.sh ${CMAKE_BINARY_DIR}/dist)
 
-  pivara_test_program(ist_ctl ${CMAKE_CURRENT_LIST_DIR}/ist_ctl.c)
+  pivara_window_tool(ist_ctl ${CMAKE_CURRENT_LIST_DIR}/ist_ctl.c)
   target_link_libraries(ist_ctl PRIVATE user32)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
 

@@ -44,14 +44,14 @@ kept() { pv_eq "$1: what was there is kept" keep "$(cat "$INST_DEST/KEEP.TXT")";
 # Disk 2 named by the start folder itself: the prompt, Cancel, No, Cancel, Yes.
 copy_case prompt-cancel 0 start
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
-pv_check "disk prompt" ist wait disk 30
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+pv_check "disk prompt" ist wait disk start
 pv_eq "disk prompt: the disk's label" "Disk 2" "$(ist text disk 114)"
 pv_eq "disk prompt: the folder tried" "$INST_SRC_W" "$(ist text disk 111)"
 pv_eq "disk prompt: title is the caption (none here)" "" "$(ist title disk)"
 ist click disk 2 >/dev/null
 inst_box_is "Cancel asks to confirm" "Do you Really Want to exit Install?" 7
-pv_check "No keeps the prompt" ist wait disk 5
+pv_check "No keeps the prompt" ist wait disk soon
 pv_eq "No puts the focus on Continue" 1 "$(ist focus disk)"
 ist click disk 2 >/dev/null
 inst_box_is "Cancel asks again" "Do you Really Want to exit Install?" 6
@@ -68,8 +68,8 @@ drive_p="$WINEPREFIX/dosdevices/p:"
 ln -sfn "$INST_SRC/disk2" "$drive_p"
 trap 'rm -f "$drive_p"; restore_version; pv_cleanup' EXIT
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
-pv_check "disk prompt again" ist wait disk 30
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+pv_check "disk prompt again" ist wait disk start
 ist set disk 111 "P:" >/dev/null
 ist click disk 1 >/dev/null
 inst_complete_ends Copies
@@ -82,7 +82,7 @@ rm -f "$drive_p"
 # message names the path tried there.
 copy_case missing 0 ""
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
 inst_box_is "missing file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
 inst_failure_ends Copies
 pv_check "missing: no file after it copied" test ! -e "$INST_DEST/THREE.DAT"
@@ -103,7 +103,7 @@ chmod a-w "$INST_DEST/TWO.DAT"
 # make the file immutable too.
 [ "$(id -u)" = 0 ] && chattr +i "$INST_DEST/TWO.DAT"
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
 inst_box_is "read-only file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
 inst_failure_ends Copies
 pv_eq "read-only: the file in the way is unchanged" old "$(cat "$INST_DEST/TWO.DAT")"
@@ -126,7 +126,7 @@ inst_script <<EOF2
 "2" "$PV_TEST-bad-disk"
 EOF2
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
 inst_box_is "unknown disk: BAD INF FILE!" "BAD INF FILE!" 1
 inst_failure_ends Copies
 pv_check "unknown disk: nothing copied" test ! -e "$INST_DEST/ONE.DAT"
@@ -141,14 +141,14 @@ echo keep >"$INST_DEST/KEEP.TXT"
   for i in $(seq 1 50); do printf '"1" "R" "0" "" "F%d" "F%d" "" "" "" "2097151"\n' "$i" "$i"; done
   printf '[Win95directories]\n"1" "C:\\PivTest\\"\n"2" "%s"\n' "$PV_TEST-space"; } | inst_script
 inst_start
-ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
-pv_check "disk-space message" ist wait msgbox 30
+ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+pv_check "disk-space message" ist wait msgbox start
 pv_eq "disk-space message: caption" "Not Enough Disk Space" "$(ist title msgbox)"
 text=$(ist text msgbox 0xFFFF)
 pv_check "disk-space message: text [$text]" grep -Eq "^Install needs 104857550K of disk space to install Big\.$" <<<"$text"
 pv_check "disk-space message: free space and folder [$text]" grep -Eq "^You have [0-9]+K available on C:.PivTest.$PV_TEST-space\.$" <<<"$text"
 ist click msgbox 1 >/dev/null
-ist gone msgbox 10 >/dev/null
+ist gone msgbox soon >/dev/null
 inst_failure_ends Big
 kept "disk space"
 restore_version

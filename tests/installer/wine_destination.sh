@@ -25,11 +25,11 @@ EOF2
 rm -rf "$INST_C/PivTest/$PV_TEST-default" "$INST_C/PivTest/$PV_TEST-chosen" "$INST_C/PivTest/no-parent-$PV_TEST"
 
 inst_start
-pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
+pv_check "destination dialog" ist wait dest start
 ist set dest 111 "C:\\PivTest\\no-parent-$PV_TEST\\App" >/dev/null
 ist click dest 1 >/dev/null
 inst_box_is "missing parent: string 18" "Install is unable to create the sub-directory. Please choose a different directory, or check your hard disk and run Install again." 1
-pv_check "missing parent: the dialog stays" ist wait dest 5
+pv_check "missing parent: the dialog stays" ist wait dest soon
 pv_eq "missing parent: focus back in the folder box" 111 "$(ist focus dest)"
 pv_check "missing parent: no folder made" test ! -e "$INST_C/PivTest/no-parent-$PV_TEST"
 
@@ -37,7 +37,7 @@ long="C:\\PivTest\\$(printf 'x%.0s' $(seq 1 240))"
 ist set dest 111 "$long" >/dev/null
 ist click dest 1 >/dev/null
 inst_box_is "too long for its files" "The directory name is too long for the files of this installation. Please choose a shorter directory." 1
-pv_check "too long: the dialog stays" ist wait dest 5
+pv_check "too long: the dialog stays" ist wait dest soon
 
 ist set dest 111 "C:\\PivTest\\$PV_TEST-chosen" >/dev/null
 ist click dest 1 >/dev/null

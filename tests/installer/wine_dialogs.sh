@@ -39,18 +39,18 @@ controls_match() {
 
 # The loading dialog lives for half a second: its checker waits for it.
 loading_out=$PIVARA_RUN/controls-loading.txt
-wine "$PIVARA_TOOLS/ist_ctl.exe" controls loading "$exe_w" 129 </dev/null 2>/dev/null | tr -d '\r' >"$loading_out" &
-checker=$!
-sleep 0.5 # let the checker start polling before the dialog can appear
+pv_start -o "$loading_out" -e "$loading_out.err" "$PIVARA_TOOLS/ist_ctl.exe" controls loading "$exe_w" 129
+checker=$PV_LAST_PID
+pv_wait start grep -q '^waiting' "$loading_out.err"
 inst_start
-wait "$checker"
+pv_wait_rc "$checker" start
 controls_match loading loading 129 "$loading_out"
 
-pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
+pv_check "destination dialog" ist wait dest start
 controls_match destination dest 126
 ist click dest 1 >/dev/null
 
-pv_check "disk prompt for the third file" ist wait disk 30
+pv_check "disk prompt for the third file" ist wait disk start
 controls_match "disk prompt" disk 125
 pv_eq "disk prompt: caption" "Dialogs Setup" "$(ist title disk)"
 # The prompt covers the copy dialog: move it aside.
@@ -69,7 +69,7 @@ read -r cl ct cr cb <<<"$(ist rect copy)"
 pixel() { convert "$shot" -crop "1x1+$1+$2" -format '%[hex:p{0,0}]' info: 2>/dev/null | cut -c1-6; }
 painted() { pv_shot gauge; [ "$(pixel $((l + 5)) $(((t + b) / 2)))" = FF0000 ]; }
 shot="$PIVARA_RUN/shots/$PV_TEST-gauge.png"
-pv_check "gauge painted" pv_wait 10 painted
+pv_check "gauge painted" pv_wait soon painted
 pv_eq "gauge: done part red" FF0000 "$(pixel $((l + 5)) $(((t + b) / 2)))"
 pv_eq "gauge: done part red up to the middle" FF0000 "$(pixel $(((l + r) / 2 - 12)) $((t + 4)))"
 pv_eq "gauge: remaining part white" FFFFFF "$(pixel $((r - 5)) $(((t + b) / 2)))"

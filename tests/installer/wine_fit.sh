@@ -50,32 +50,32 @@ for ver in default nt351; do
     gl_standin "$PV_TEST-$ver"
 
     # The loading dialog lives for half a second: its probe waits for it.
-    out=$PIVARA_RUN/$PV_TEST-$ver-loading.txt
-    wine "$PIVARA_TOOLS/pvt_dlgprobe.exe" fit "$exe_w" 129 "$CAPTION" </dev/null >"$out" 2>"$out.err" &
-    prober=$!
-    pv_wait "$PV_START_WAIT" grep -q '^waiting' "$out.err"
+    out=$PIVARA_RUN/$PV_NAME-$ver-loading.txt
+    pv_start -o "$out" -e "$out.err" "$PIVARA_TOOLS/pvt_dlgprobe.exe" fit "$exe_w" 129 "$CAPTION"
+    prober=$PV_LAST_PID
+    pv_wait start grep -q '^waiting' "$out.err"
     inst_start
-    wait "$prober"
-    pv_check "$ver: loading dialog 129: every text fits its control" test $? = 0
+    pv_wait_rc "$prober" start
+    pv_eq "$ver: loading dialog 129: every text fits its control" 0 "$PV_RC"
     tr -d '\r' <"$out" | while read -r line; do pv_log "  $line"; done
 
-    pv_check "$ver: destination dialog" ist wait dest "$PV_START_WAIT"
+    pv_check "$ver: destination dialog" ist wait dest start
     fits "$ver: destination dialog 126" 126 "$(ist hwnd dest)"
     ist click dest 1 >/dev/null
 
     # The disk prompt for HELP.TXT, over the copy dialog: moved aside.
-    pv_check "$ver: disk prompt" ist wait disk 30
+    pv_check "$ver: disk prompt" ist wait disk start
     ist move disk 0 0 >/dev/null
     fits "$ver: disk prompt 125" 125 "$(ist hwnd disk)"
     fits "$ver: copy dialog 123" 123 "$(ist hwnd copy)"
     ist set disk 111 "C:\\PivTest\\$PV_TEST-disk3-$ver" >/dev/null
     ist click disk 1 >/dev/null
 
-    pv_check "$ver: group name dialog 127" ist wait name 30
+    pv_check "$ver: group name dialog 127" ist wait name start
     ist move name 0 0 >/dev/null
     fits "$ver: group name dialog 127" 127 "$(ist hwnd name)"
     ist click name 1 >/dev/null
-    pv_check "$ver: startup name dialog 128" pv_wait 30 eval '[ "$(ist text name 111)" = StartUp ]'
+    pv_check "$ver: startup name dialog 128" pv_wait start pv_is StartUp ist text name 111
     ist move name 0 0 >/dev/null
     fits "$ver: startup name dialog 128" 128 "$(ist hwnd name)"
     ist move group 600 500 >/dev/null

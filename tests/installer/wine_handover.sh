@@ -20,14 +20,14 @@ EOF2
 
 inst_start
 first=$INST_PID
-pv_check "first: destination dialog" ist wait dest "$PV_START_WAIT"
+pv_check "first: destination dialog" ist wait dest start
 # Something else takes the front: a Notepad window.
 pv_start "$PV_NOTEPAD"
-pv_window Notepad "$PV_START_WAIT" >/dev/null
+pv_window Notepad start >/dev/null
 dest_behind() { ! ist front dest; }
-pv_check "Notepad comes in front of the dialog" pv_wait 10 dest_behind
+pv_check "Notepad comes in front of the dialog" pv_wait soon dest_behind
 inst_start
-pv_wait_rc "$INST_PID" 30
+pv_wait_rc "$INST_PID" start
 pv_eq "second: exit code 0" 0 "$PV_RC"
 pv_check "second: the first's dialog is in front" ist front dest
 pv_check "first still runs" kill -0 "$first"

@@ -35,7 +35,7 @@ inst_script <<EOF2
 EOF2
 
 inst_start
-pv_check "destination dialog" ist wait dest "$PV_START_WAIT"
+pv_check "destination dialog" ist wait dest start
 pv_eq "destination: title is the caption" "Pivara Setup" "$(ist title dest)"
 pv_eq "destination: package name" "Pivara" "$(ist text dest 101)"
 pv_eq "destination: default folder" 'C:\PivBase-'"$PV_TEST"'\Pivara' "$(ist text dest 111)"
@@ -48,7 +48,7 @@ pv_eq "destination: one third down" $(( (sh - (b - t)) / 3 )) "$t"
 # The first copy starts 1.5 s after the dialog shows: OK is pressed and the
 # gauge read by one program, as a second one may take longer than that to
 # start in the emulated 32-bit build.
-read -r range pos width height back bar cw ch <<<"$(ist gauge 30 ok)"
+read -r range pos width height back bar cw ch <<<"$(ist gauge start ok)"
 pv_check "copy dialog" [ -n "$range" ]
 pv_eq "copy dialog: gauge range is the files to copy, at 0, its inner size, red on white" \
     "3 0 $cw $ch ffffff 0000ff" "$range $pos $width $height $back $bar"

@@ -19,7 +19,7 @@ commands() { gl_record | sed -n 's/^execute [0-9]* [0-9]* //p'; }
 name_asked() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 0 0 >/dev/null; }
 # Something of the step ran: a file more, a command, or the name dialog.
 step_ran() { [ "$(copied)" != "$1" ] || [ -n "$(commands)" ] || name_asked; }
-stands_still() { pv_never 3 step_ran "$1"; }
+stands_still() { pv_never step_ran "$1"; }
 
 # key_row STEP KEY: STEP copy or group; KEY enter, esc-no or esc-yes.
 key_row() {
@@ -38,13 +38,13 @@ key_row() {
     inst_file F01.DAT
     gl_standin "$PV_TEST-$row"
     inst_start
-    ist wait dest "$PV_START_WAIT" >/dev/null && ist click dest 1 >/dev/null
+    ist wait dest start >/dev/null && ist click dest 1 >/dev/null
     # The key is pressed by the call that sees the dialog come: the copy may
     # be over before a second program has started.
     if [ "$key" = enter ]; then
-        pv_check "$row: the $step dialog, Enter" ist enter "$step" 30
+        pv_check "$row: the $step dialog, Enter" ist enter "$step" start
     else
-        pv_check "$row: the $step dialog, Esc" ist escape "$step" 30
+        pv_check "$row: the $step dialog, Esc" ist escape "$step" start
         inst_box_is "$row: Esc asks" "Do you Really Want to exit Install?"
         before=$(copied)
         pv_check "$row: nothing of the step runs while asked" stands_still "$before"
@@ -55,7 +55,7 @@ key_row() {
         inst_failure_ends Keys
     else
         expect_files=$FILES expect_cmds=${group_commands//ROW/$row} rc=1
-        [ "$step" = group ] && pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 1 30 >/dev/null
+        [ "$step" = group ] && pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group "Keys Group" - 1 start >/dev/null
         inst_complete_ends Keys
     fi
     [ "$step" = copy ] && expect_cmds=

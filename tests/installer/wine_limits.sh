@@ -32,10 +32,11 @@ limit_case large 0 < <(echo "[WinNT4apps]"; echo "$file_line"; head -c 70000 /de
 refused "a script of 70,000 bytes" "The script must be smaller than 65535 bytes."
 
 limit_case silent 1 < <(echo "[WinNT4apps]"; for i in $(seq 1 51); do echo "$file_line"; done)
+inst_watch msgbox
 inst_start
-pv_check "silent: no message" inst_no_window 2 msgbox
-pv_wait_rc "$INST_PID" 30
+pv_wait_rc "$INST_PID" start
 pv_eq "silent: exit code 0" 0 "$PV_RC"
+pv_check "silent: no message" inst_never_showed
 nothing_done "silent"
 
 pv_finish

@@ -24,16 +24,16 @@ trap 'unmount; pv_cleanup' EXIT
 
 # answer NAME: the running INSTALL.EXE answered as a user would, to its end.
 answer() {
-    pv_check "$1: destination dialog" ist wait dest "$PV_START_WAIT" || return 1
+    pv_check "$1: destination dialog" ist wait dest start || return 1
     ist set dest 111 "$INST_DEST_W" >/dev/null
     ist click dest 1 >/dev/null
     local copied
-    pv_check "$1: the copy goes on to the group step" ist wait name 120
+    pv_check "$1: the copy goes on to the group step" ist wait name long
     copied=$?
-    pv_check "$1: no disk prompt" inst_no_window 0 disk
+    pv_check "$1: no disk prompt" inst_never_showed
     [ "$copied" = 0 ] || return 1
-    pv_check "$1: the group's name" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group Pivara - 1 30
-    pv_check "$1: the Startup group's name" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer startup StartUp - 1 30
+    pv_check "$1: the group's name" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group Pivara - 1 start
+    pv_check "$1: the Startup group's name" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer startup StartUp - 1 start
     inst_box_is "$1: readme offer" "Do you wish to view  README.TXT ? " 7
     inst_box_is "$1: run offer" "Do you wish to run  PIVARA.EXE ? " 7
     inst_complete_ends Pivara

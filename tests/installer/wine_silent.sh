@@ -38,17 +38,18 @@ inst_script <<EOF2
 EOF2
 rm -f "$INST_WINDOWS/PVT_SILENT.INI" "$INST_SYSTEM/PVT_SILENT.DLL"
 
+inst_watch dest
 inst_start
-pv_check "no dialog while silent" inst_no_window 3 dest
-pv_wait_rc "$INST_PID" 60
+pv_wait_rc "$INST_PID" start
 pv_eq "exit code 1" 1 "$PV_RC"
+pv_check "no dialog while silent" inst_never_showed
 inst_same "program in the installation directory" "$INST_SRC/PROG.EXE" "$INST_DEST/PROG.EXE"
 inst_same "help file in subdirectory A" "$INST_SRC/HELP.HLP" "$INST_DEST/Help/HELP.HLP"
 inst_same "data file from its source folder in subdirectory B" "$INST_SRC/DATA/TABLE.DAT" "$INST_DEST/Data Files/TABLE.DAT"
 inst_same "file in the Windows folder, renamed" "$INST_SRC/WIN.INI.PVT" "$INST_WINDOWS/PVT_SILENT.INI"
 inst_same "file in the system folder, renamed" "$INST_SRC/SYS.DLL" "$INST_SYSTEM/PVT_SILENT.DLL"
 pv_check "entry without R not copied" test ! -e "$INST_DEST/NOCOPY.TXT"
-pv_check "administrative command ran in the installation directory" pv_wait 15 test -s "$INST_DEST/admin.txt"
+pv_check "administrative command ran in the installation directory" pv_wait soon test -s "$INST_DEST/admin.txt"
 pv_eq "administrative command's parameters" "ran after" "$(tr -d '\r' <"$INST_DEST/admin.txt" 2>/dev/null)"
 rm -f "$INST_WINDOWS/PVT_SILENT.INI" "$INST_SYSTEM/PVT_SILENT.DLL"
 

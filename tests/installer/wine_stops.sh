@@ -44,10 +44,11 @@ inst_failure_ends Stopped
 unchanged "stop message"
 
 stop_case stop-silent 1 WinNT4stopme "This package needs Windows 95."
+inst_watch msgbox
 inst_start
-pv_check "silent stop: no message" inst_no_window 2 msgbox
-pv_wait_rc "$INST_PID" 30
+pv_wait_rc "$INST_PID" start
 pv_eq "silent stop: exit code 0" 0 "$PV_RC"
+pv_check "silent stop: no message" inst_never_showed
 unchanged "silent stop"
 
 stop_case no 0 WinNT4askme "Replace the older version?"
@@ -61,7 +62,7 @@ unchanged "No to the question"
 stop_case notice 0 WinNT4showme "Close other programs first."
 inst_start
 inst_box_is "notice shown" "Close other programs first." 1
-pv_check "notice: the destination dialog follows" ist wait dest 15
+pv_check "notice: the destination dialog follows" ist wait dest soon
 ist click dest 2 >/dev/null
 inst_box_is "Cancel asks to confirm" "Do you Really Want to exit Install?" 6
 inst_failure_ends Stopped
@@ -71,14 +72,15 @@ unchanged "notice, then Cancel"
 # read past its settings, so there is nothing to install.
 stop_case escape 0 WinNT4readme "README.TXT"
 escaper=$PIVARA_RUN/escape.$$.out
-wine "$PIVARA_TOOLS/ist_ctl.exe" escape loading 20 </dev/null >"$escaper" 2>/dev/null &
-esc_pid=$!
-sleep 0.5 # let it start polling before the dialog can appear
+pv_start -o "$escaper" -e "$escaper.err" "$PIVARA_TOOLS/ist_ctl.exe" escape loading start
+esc_pid=$PV_LAST_PID
+pv_wait start grep -q '^waiting' "$escaper.err"
+inst_watch dest
 inst_start
-wait "$esc_pid"
-pv_eq "Esc pressed in the loading dialog" 0 "$?"
-pv_check "Esc in loading: no destination dialog" inst_no_window 3 dest
+pv_wait_rc "$esc_pid" start
+pv_eq "Esc pressed in the loading dialog" 0 "$PV_RC"
 inst_failure_ends Stopped
+pv_check "Esc in loading: no destination dialog" inst_never_showed
 pv_check "Esc in loading: first command not run (the script was not read)" test ! -e "$INST_SRC/first.txt"
 pv_eq "Esc in loading: the older copy is untouched" old "$(cat "$INST_DEST/PROG.EXE")"
 

@@ -42,9 +42,10 @@ inst_case other
 inst_file WinNT4.DAT
 { printf '[setup]\n"PACKAGENAME" "Other"\n[disks]\n"1" "" "Disk"\n'
   family_sections WinNT4 | grep -v run1st | grep -v MARK; } | inst_script
+inst_watch dest
 inst_start
-pv_check "nt351 with NT 4 sections only: no destination dialog" inst_no_window 2 dest
 inst_failure_ends Other
+pv_check "nt351 with NT 4 sections only: no destination dialog" inst_never_showed
 pv_check "nothing installed" test ! -e "$INST_DEST"
 
 restore_version

@@ -38,10 +38,10 @@
  *                                times: each must bring a question (a
  *                                message box it owns), which gets the key
  *                                N, the last one the key given
- * WINDOW: hwnd:0xHEX, or a title, "dialog:" before it for a dialog window,
- * "#ID" after it for one that has control ID, "#ID!OTHER" for one that has
- * ID and not OTHER.  It is waited for up to 15 seconds (a question's up to
- * 120, as the steps before it may take long).  Exit code 0 when every
+ * WINDOW is named as pvt_find.h says ("class:#32770=TITLE#ID!OTHER": a
+ * dialog of that title that has control ID and not OTHER).  It is waited
+ * for up to the limit "soon" (a question's up to "long", as the steps
+ * before it may take long).  Exit code 0 when every
  * check passed, 1 when one failed, 2 when the window is not there. */
 #include <windows.h>
 #include <stdarg.h>
@@ -49,7 +49,14 @@
 #include <stdlib.h>
 #include <string.h>
 
-enum { MAX_CONTROLS = 96, WAIT_MS = 3000 };
+#include "pvt_find.h"
+
+enum { MAX_CONTROLS = 96 };
+
+/* How long a key's effect (the focus moving, a box checked, the window in
+ * front) may take before it counts as not done: the limit "soon".  Only a
+ * fault waits it out. */
+#define WAIT_MS ((DWORD)PvtLimit("soon") * 1000)
 
 static int Failures;
 
@@ -66,51 +73,9 @@ static void Fail(const char *format, ...)
 
 /* ---- The window and its controls ---- */
 
-/* "TITLE", or "TITLE#A" / "TITLE#A!B": a window of that title that has
- * control A (and not control B). */
-static int HasControls(HWND w, const char *need)
-{
-    if (!need)
-        return 1;
-    int want = atoi(need + 1);
-    const char *not_ = strchr(need, '!');
-    return GetDlgItem(w, want) != NULL && !(not_ && GetDlgItem(w, atoi(not_ + 1)));
-}
-
 static HWND FindTarget(const char *target)
 {
-    if (!strncmp(target, "hwnd:", 5))
-        return (HWND)(ULONG_PTR)strtoul(target + 5, NULL, 0);
-    const char *cls = NULL;
-    char title[256];
-    if (!strncmp(target, "dialog:", 7)) {
-        cls = MAKEINTATOM(0x8002);   /* the dialog class */
-        target += 7;
-    }
-    lstrcpynA(title, target, sizeof title);
-    char *need = strchr(title, '#');
-    if (need) {
-        const char *rest = target + (need - title);
-        *need = 0;
-        need = (char *)rest;
-    }
-    HWND w = NULL;
-    while ((w = FindWindowExA(NULL, w, cls, title)) != NULL)
-        if (IsWindowVisible(w) && HasControls(w, need))
-            return w;
-    return NULL;
-}
-
-static HWND WaitTarget(const char *target, DWORD ms)
-{
-    DWORD end = GetTickCount() + ms;
-    HWND w;
-    while (!(w = FindTarget(target)) || !IsWindow(w)) {
-        if ((LONG)(GetTickCount() - end) >= 0)
-            return NULL;
-        Sleep(30);
-    }
-    return w;
+    return PvtFindWindow(target, NULL);
 }
 
 static HWND Focus(HWND dialog)
@@ -269,7 +234,8 @@ static void OffButtons(HWND dialog)
         if (kind != BS_PUSHBUTTON && kind != BS_DEFPUSHBUTTON)
             return;
         Stroke(VK_TAB, 0, 0);
-        AwaitFocus(dialog, f, NULL, WAIT_MS);
+        if (AwaitFocus(dialog, f, NULL, WAIT_MS) == f)
+            return;   /* nothing but this button takes the focus */
     }
 }
 
@@ -567,7 +533,7 @@ static int CloseAll(int count, char **specs)
             continue;
         if (Front(w))
             Stroke(VK_ESCAPE, 0, 0);
-        if (!Gone(w, 15000)) {
+        if (!Gone(w, (DWORD)PvtLimit("soon") * 1000)) {
             printf("FAIL %s stays after Esc\n", specs[i]);
             failed = 1;
         }
@@ -588,7 +554,7 @@ int main(int argc, char **argv)
         printf("waiting\n");
         fflush(stdout);
     }
-    HWND w = WaitTarget(argv[1], question ? 120000 : 15000);
+    HWND w = PvtWaitWindow(argv[1], PvtLimit(question ? "long" : "soon"));
     const char *cmd = argv[2];
     if (!w)
         return 2;

@@ -1,7 +1,7 @@
 # Every dialog of PIVARA.EXE and INSTALL.EXE driven by real keystrokes
 # under Wine: Esc, Enter, Tab and the Alt+letter mnemonics.
 if(PIVARA_WIN32)
-  pivara_test_program(pvt_keys ${CMAKE_CURRENT_LIST_DIR}/pvt_keys.c)
+  pivara_window_tool(pvt_keys ${CMAKE_CURRENT_LIST_DIR}/pvt_keys.c)
   target_link_libraries(pvt_keys PRIVATE user32)
   pivara_wine_test(keyboard.dialogs ${CMAKE_CURRENT_LIST_DIR}/wine_dialogs.sh)
   # A row per dialog of both programs, several installer runs among them.

@@ -35,18 +35,18 @@ kb_check() {
 # first; Alt+letter reaches what each label names, no letter twice.
 kb_walk() { kb_check "$1" "Tab and the Alt+letter mnemonics" "$2" walk; }
 
-# Windows are named as pvt_keys takes them: a title, "dialog:TITLE" for a
-# dialog window of that title (the About box shares its title with the
-# main window), "#ID" or "#ID!OTHER" after it for one that has control ID
-# (and not OTHER).
+# Windows are named as every test program takes them: a title,
+# "class:#32770=TITLE" for a dialog window of that title (the About box
+# shares its title with the main window), "#ID" or "#ID!OTHER" after it for
+# one that has control ID (and not OTHER).
 
 # ---- INSTALL.EXE ----
 
 CAPTION='Keys Setup'
-DEST="dialog:$CAPTION#101"
-COPY="dialog:$CAPTION#116"
-GROUP="dialog:$CAPTION#113!116"
-NAME="dialog:$CAPTION#111!101"
+DEST="class:#32770=$CAPTION#101"
+COPY="class:#32770=$CAPTION#116"
+GROUP="class:#32770=$CAPTION#113!116"
+NAME="class:#32770=$CAPTION#111!101"
 FILES=50
 
 # keys_script: a package of FILES files of 1 MB (the copy takes a while),
@@ -72,16 +72,14 @@ copied() { find "$INST_DEST" -name '*.DAT' 2>/dev/null | wc -l; }
 # comes before the step ends (a key pressed after can take seconds here);
 # kb_asked ROW: its verdict.
 kb_ask() {
-    KB_ASK=$PIVARA_RUN/$PV_TEST-ask.out
-    rm -f "$KB_ASK"
-    { wine "$PIVARA_TOOLS/pvt_keys.exe" "$1" question 2 n </dev/null 2>>"$PIVARA_RUN/wine-stderr.log"
-      echo "rc=$?"; } >"$KB_ASK" &
-    PV_PIDS+=("$!")
-    pv_wait 60 grep -q waiting "$KB_ASK"
+    KB_ASK=$PIVARA_RUN/$PV_NAME-ask.out
+    pv_start -o "$KB_ASK" "$PIVARA_TOOLS/pvt_keys.exe" "$1" question 2 n
+    KB_ASKER=$PV_LAST_PID
+    pv_wait start grep -q waiting "$KB_ASK"
 }
 kb_asked() {
-    pv_wait 300 grep -q '^rc=' "$KB_ASK"
-    pv_check "$1: Esc, No, Esc: the question comes back" grep -q '^rc=0' "$KB_ASK"
+    pv_wait_rc "$KB_ASKER" long
+    pv_eq "$1: Esc, No, Esc: the question comes back" 0 "$PV_RC"
     tr -d '\r' <"$KB_ASK" | grep -E '^FAIL' | while read -r line; do pv_log "  $1: $line"; done
 }
 
@@ -89,7 +87,7 @@ kb_asked() {
 inst_case dest-esc
 keys_script dest-esc
 inst_start
-if pv_check "destination: opens" ist wait dest 60; then
+if pv_check "destination: opens" ist wait dest start; then
     kb_walk destination "$DEST"
     kb_check destination "Esc asks to leave; Yes leaves" "$DEST" question 1 y
     inst_failure_ends Keys
@@ -104,13 +102,13 @@ inst_case run
 keys_script run
 gl_standin "$PV_TEST-run"
 inst_start
-if pv_check "destination: opens" ist wait dest 60; then
+if pv_check "destination: opens" ist wait dest start; then
     kb_ask "$COPY"
     keys "$DEST" keys enter >/dev/null
     kb_asked copy
     pv_check "destination: Enter created the folder, as Continue does" test -d "$INST_DEST"
     for name in group-name startup-name; do
-        if pv_check "$name: opens" ist wait name 120; then
+        if pv_check "$name: opens" ist wait name long; then
             kb_walk "$name" "$NAME"
             [ $name = group-name ] && kb_ask "$GROUP"
             pv_check "$name: Enter closes it, as Continue does" keys "$NAME" keys enter gone
@@ -146,11 +144,11 @@ inst_script <<EOF2
 "1" "C:\\PivTest\\"
 "2" "$PV_TEST-disk"
 EOF2
-DISK="dialog:$CAPTION#114"
+DISK="class:#32770=$CAPTION#114"
 drive_q="$WINEPREFIX/dosdevices/q:"
 ln -sfn "$INST_SRC/disk2" "$drive_q"
 inst_start
-if pv_check "disk-prompt: opens" eval 'ist wait dest 60 && keys "$DEST" keys enter && ist wait disk 60'; then
+if pv_check "disk-prompt: opens" eval 'ist wait dest start && keys "$DEST" keys enter && ist wait disk start'; then
     kb_walk disk-prompt "$DISK"
     kb_check disk-prompt "Esc, No, Esc: the question comes back" "$DISK" question 2 n
     pv_check "disk-prompt: Enter closes it, as Continue does" keys "$DISK" keys shift+tab text:Q: enter gone
@@ -169,12 +167,12 @@ open_about() { app_ctl post 100 >/dev/null; }
 open_popup() { app_ctl post 360 >/dev/null; }
 # open_in PARENT_OPENER PARENT ID: the parent dialog, then a click on its
 # control ID.
-open_in() { "$1" && dlg wait "$2" 15 >/dev/null && cf_click "$2" "$3"; }
+open_in() { "$1" && pv_dialog "$2" soon && cf_click "$2" "$3"; }
 open_builder() { open_in open_setup "$T3" 1037; }
 open_setup_help() { open_in open_setup "$T3" 1046; }
 open_chords_help() { open_in open_chords "$TC" 1046; }
-open_builder_help() { open_builder && dlg wait "$TB" 15 >/dev/null && cf_click "$TB" 1031; }
-open_features() { open_about && dlg wait 'class:#32770=Pivara' 15 >/dev/null && cf_click Pivara 1025; }
+open_builder_help() { open_builder && pv_dialog "$TB" soon && cf_click "$TB" 1031; }
+open_features() { open_about && pv_dialog 'class:#32770=Pivara' soon && cf_click Pivara 1025; }
 open_popup_builder() { open_in open_popup "$CM_TOP" 1154; }
 open_popup_help() { open_in open_popup "$CM_TOP" 1046; }
 open_nested() { open_in open_popup "$CM_TOP" 1168; }
@@ -206,7 +204,7 @@ app_row() {
             cm_launch_reset
             pv_check "$row: Enter runs the command typed, as Run does, and the window closes" \
                 keys "$win" keys alt+e "text:$CM_LAUNCHED_WIN" enter gone
-            pv_check "$row: the command ran" pv_wait 15 test -s "$CM_LAUNCH_LOG" ;;
+            pv_check "$row: the command ran" pv_wait soon test -s "$CM_LAUNCH_LOG" ;;
     esac
     [ $# -gt 0 ] && keys close "$@" >/dev/null
 }
@@ -230,8 +228,8 @@ builder         open_builder        Build_Command                saves:Cmd3Mode 
 setup-help      open_setup_help     Pivara_Setup_help            closes             Pivara_Setup
 chords-help     open_chords_help    Pivara_Chord_Setup_help      closes             Pivara_Chord_Setup
 builder-help    open_builder_help   Pivara_Command_Builder_help  closes             Build_Command Pivara_Setup
-about           open_about          dialog:Pivara                closes
-features        open_features       Pivara__Features             closes             dialog:Pivara
+about           open_about          class:#32770=Pivara                closes
+features        open_features       Pivara__Features             closes             class:#32770=Pivara
 popup           open_popup          Pivara_Command_Panel         runs
 popup-builder   open_popup_builder  Build_Command_1              saves:Popup1Mode   Pivara_Command_Panel
 popup-help      open_popup_help     Pivara_Popup_Command_help    closes             Pivara_Command_Panel
@@ -248,7 +246,7 @@ before=$(cf_reg_all)
 pv_check "setup-2: Esc closes it" keys "$T2" keys esc gone
 pv_eq "setup-2: after Esc the registry is as it was" "$before" "$(cf_reg_all)"
 cf_form_start 2
-dlg wait "$T2" 15 >/dev/null && cf_click "$T2" 1046
+pv_dialog "$T2" soon && cf_click "$T2" 1046
 kb_walk setup-2-help "$H2"
 pv_check "setup-2-help: Enter closes it, as OK does" keys "$H2" keys enter gone
 pv_check "setup-2: Enter closes it" keys "$T2" keys off-buttons enter gone

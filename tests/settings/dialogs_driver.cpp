@@ -4,7 +4,8 @@
  *   answer CAPTION ID     print a message box's text, press button ID
  *   close TITLE           close the top-level window titled TITLE
  *   link LINK TARGET      make a shortcut LINK that points to TARGET
- * Waits up to 15 s for the window; exit code 1 when it never came. */
+ * Waits up to the limit "soon" for the window; exit code 1 when it never
+ * came. */
 #include <windows.h>
 #include <objbase.h>
 #include <shlobj.h>
@@ -12,18 +13,20 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "pvt_find.h"
+
 enum { FILE_NAME_COMBO = 0x47c /* cmb13 */, FILE_NAME_EDIT = 0x480 /* edt1 */ };
 
-static HWND driver_wait(const char *cls, const char *title)
+/* The named window (a title; a dialog of that title where dialog is set),
+ * waited for up to the limit "soon". */
+static HWND driver_wait(bool dialog, const char *title)
 {
-    for (int i = 0; i < 300; i++) {
-        HWND w = FindWindowA(cls, title);
-        if (w && IsWindowVisible(w))
-            return w;
-        Sleep(50);
-    }
-    printf("no window [%s]\n", title);
-    return NULL;
+    char name[512];
+    snprintf(name, sizeof name, "%s%s", dialog ? "class:#32770=" : "", title);
+    HWND w = PvtWaitWindow(name, PvtLimit("soon"));
+    if (!w)
+        printf("no window [%s]\n", title);
+    return w;
 }
 
 static BOOL CALLBACK driver_static_text(HWND child, LPARAM)
@@ -69,14 +72,14 @@ int main(int argc, char **argv)
     if (strcmp(op, "link") == 0 && argc > 3)
         return driver_link(argv[2], argv[3]);
     if (strcmp(op, "close") == 0) {
-        HWND w = driver_wait(NULL, argv[2]);
+        HWND w = driver_wait(false, argv[2]);
         if (!w)
             return 1;
         PostMessageA(w, WM_CLOSE, 0, 0);
         printf("closed\n");
         return 0;
     }
-    HWND dlg = driver_wait("#32770", argv[2]);
+    HWND dlg = driver_wait(true, argv[2]);
     if (!dlg)
         return 1;
     if (strcmp(op, "choose") == 0 && argc > 3) {

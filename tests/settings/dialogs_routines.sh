@@ -13,17 +13,14 @@ TESTDIR="$WINEPREFIX/drive_c/pvbrowse"
 
 # The probe runs in the background with its output in a file of its own.
 probe_start() {
-    rm -f "$OUT"
-    wine "$PROBE" "$@" </dev/null >"$OUT" 2>>"$PIVARA_RUN/wine-stderr.log" &
-    PV_LAST_PID=$!
-    PV_PIDS+=("$PV_LAST_PID")
+    pv_start -o "$OUT" "$PROBE" "$@"
 }
 probe_has() { tr -d '\r' <"$OUT" 2>/dev/null | grep -qF -- "$1"; }
 # The first line of the probe's output that starts with the given text.
 probe_line() {
     tr -d '\r' <"$OUT" 2>/dev/null | S=$1 awk 'index($0, ENVIRON["S"]) == 1 { print; exit }'
 }
-probe_end() { pv_wait_exit "$PV_LAST_PID" 60 >/dev/null; }  # 1 when it did not end
+probe_end() { pv_wait_rc "$PV_LAST_PID" start; }  # 1 when it did not end
 driver() { pv_run "$DRIVER" "$@"; }
 set_version() {
     if [ -n "$1" ]; then
@@ -42,7 +39,7 @@ read -r SCREEN_W SCREEN_H < <(xdotool getdisplaygeometry)
 check_center() {
     local what=$1 title=$2 expect_title=$3; shift 3
     probe_start center "$title" "$@"
-    if ! pv_wait "$PV_START_WAIT" probe_has "title ["; then
+    if ! pv_wait start probe_has "title ["; then
         pv_check "$what: dialog came up" false
         pv_log "  the probe printed: [$(tr -d '\r' <"$OUT" 2>/dev/null | tr '\n' '|')]"
         return
@@ -97,7 +94,7 @@ browse() {
     probe_start browse "$folder" "$links"
     # The chooser loads the shell and reads a folder: in the emulated 32-bit
     # build beside other tests that can take long.
-    if ! pv_wait 90 probe_has "chooser ready"; then
+    if ! pv_wait long probe_has "chooser ready"; then
         pv_check "$what: chooser came up" false
         return 1
     fi
@@ -105,7 +102,7 @@ browse() {
         driver cancel "$CHOOSER" >/dev/null
         # A click that comes while the chooser still fills its list can be
         # lost; a user would press Cancel again.
-        if ! pv_wait_exit "$PV_LAST_PID" 20 >/dev/null; then
+        if ! pv_wait_rc "$PV_LAST_PID" soon; then
             pv_log "$what: Cancel pressed again, the chooser was still open after 20 s"
             driver cancel "$CHOOSER" >/dev/null
         fi

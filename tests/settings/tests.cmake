@@ -50,7 +50,7 @@ if(PIVARA_WIN32)
     ${PIVARA_SETTINGS_APP}/resources/dialog_strings.rc ${PIVARA_SETTINGS_APP}/resources/resource.h)
   target_link_libraries(dialogs_probe PRIVATE user32 gdi32)
 
-  pivara_test_program(dialogs_driver ${CMAKE_CURRENT_LIST_DIR}/dialogs_driver.cpp)
+  pivara_window_tool(dialogs_driver ${CMAKE_CURRENT_LIST_DIR}/dialogs_driver.cpp)
   target_link_libraries(dialogs_driver PRIVATE ole32 uuid shell32 user32)
 
   pivara_wine_test(settings.registry ${CMAKE_CURRENT_LIST_DIR}/settings_registry.sh)

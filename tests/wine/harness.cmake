@@ -22,7 +22,7 @@ function(pivara_wine_test name script)
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED wine
     TIMEOUT 600
-    ENVIRONMENT "PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_TOOLS=${PIVARA_TOOLS_DIR};PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
+    ENVIRONMENT "PIVARA_TEST_NAME=${name};PIVARA_RUN=${PIVARA_WINE_RUN};PIVARA_BIN=${CMAKE_BINARY_DIR}/bin;PIVARA_TOOLS=${PIVARA_TOOLS_DIR};PIVARA_ARCH=${PIVARA_ARCH};PIVARA_TESTS=${CMAKE_SOURCE_DIR}/tests")
 endfunction()
 
 # The programs that only watch and drive other processes' windows from
@@ -64,6 +64,14 @@ function(pivara_test_program name)
   pivara_win32_binary(${name})
 endfunction()
 
+# pivara_window_tool(NAME SOURCES...): a test program that finds and waits
+# for other programs' windows, with the shared finder (pvt_find.h).
+function(pivara_window_tool name)
+  pivara_test_program(${name} ${ARGN} ${PIVARA_TESTS_WINE_DIR}/pvt_find.c)
+  target_include_directories(${name} PRIVATE ${PIVARA_TESTS_WINE_DIR})
+endfunction()
+set(PIVARA_TESTS_WINE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # pivara_test_library(NAME SOURCES...): a DLL the tests load into other
 # programs (hooks), named NAME.dll, its __stdcall exports undecorated on i686
 # so that both bitnesses find them by the same name.
@@ -78,5 +86,5 @@ endfunction()
 
 # Compares a running dialog of another process with its template and drives
 # its controls (any test may use it).
-pivara_test_program(pvdlgdump ${CMAKE_CURRENT_LIST_DIR}/pvdlgdump.c)
+pivara_window_tool(pvdlgdump ${CMAKE_CURRENT_LIST_DIR}/pvdlgdump.c)
 target_link_libraries(pvdlgdump PRIVATE user32)

@@ -157,7 +157,7 @@ start() {
     [ -n "$run" ] || { log "no run directory"; exit 2; }
     local slots=${3:-${PIVARA_WINE_SLOTS:-1}}
     stop_quietly
-    rm -rf "$run"
+    keep_last
     mkdir -p "$run"
     wine32_check || exit 1
     local template=${PIVARA_WINE_TEMPLATE:-$(dirname "$run")/wine-template}
@@ -171,6 +171,18 @@ start() {
     [ $failed -eq 0 ] || { stop_quietly; exit 1; }
     echo "$slots" >"$run/slots"
     printf '. %q\n' "$run/slot-1/env.sh" >"$run/env.sh"
+}
+
+# keep_last: the previous run's logs and screenshots stay in RUNDIR.last
+# (until the run after), its prefixes and homes go.
+keep_last() {
+    [ -d "$run" ] || return 0
+    local dir
+    rm -rf "$run.last"
+    for dir in "$run"/slot-*; do
+        rm -rf "$dir/pfx" "$dir/home" "$dir/path" "$dir/taken"
+    done
+    mv "$run" "$run.last"
 }
 
 stop_quietly() {

@@ -24,23 +24,32 @@ pv_take_slot() {
         exit 1
     fi
     slots=$(cat "$run/slots")
+    # ctest starts no more tests than there are slots, so a slot is free at
+    # once unless a test's shell outlived it; five minutes is a fault.
+    local end=$((SECONDS + 300)) who
     while :; do
         for k in $(seq 1 "$slots"); do
             lock=$run/slot-$k/taken
             if mkdir "$lock" 2>/dev/null; then
-                echo $$ >"$lock/pid"
+                echo "$$ ${PIVARA_TEST_NAME:-$0}" >"$lock/pid"
                 PV_SLOT_LOCK=$lock
                 export PIVARA_SLOT_HELD=$lock
                 # shellcheck disable=SC1091
                 . "$run/slot-$k/env.sh"
+                echo "[${PIVARA_TEST_NAME:-$0}] slot $k, display $DISPLAY, folder $run/slot-$k" >&2
                 pv_fresh_server
                 return 0
             fi
-            holder=$(cat "$lock/pid" 2>/dev/null)
+            read -r holder _ <"$lock/pid" 2>/dev/null
             if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then
                 rm -rf "$lock"
             fi
         done
+        if [ $SECONDS -ge $end ]; then
+            who=$(cat "$run"/slot-*/taken/pid 2>/dev/null | tr '\n' ' ')
+            echo "lib.sh: no Wine slot came free in 300 s; held by: $who" >&2
+            exit 1
+        fi
         sleep 0.2
     done
 }
@@ -59,18 +68,49 @@ pv_fresh_server() {
 PV_SLOT_LOCK=
 pv_take_slot
 
-# How long a program just started may take to come up.  A minute: with
-# other tests running beside it, and 32-bit programs emulated on some
-# machines, a first start in a fresh Wine session takes many times its
-# usual second or two.  Only a program that never comes waits this long.
-PV_START_WAIT=60
+# Named limits, in seconds, for every wait (pv_wait and the C helpers, which
+# read the same names from the environment).  A limit is how long a fault
+# takes to show, not how long a pass takes: a wait ends as soon as its check
+# comes true, so a limit is set for the slowest machine the tests run on
+# (32-bit programs emulated, other tests beside them), not for speed.
+#   soon   what input, a message or a setting does: a selection, a window
+#          opening or closing, a dialog's text, a value written
+#   start  a program coming up (a first start in a fresh Wine session takes
+#          many times its usual second or two), or ending when told to
+#   long   a job of many steps run to its end: an install, a walk through
+#          a dialog with keys
+#   retry  one try of an action the test repeats until it takes (a key
+#          pressed again, a window raised again)
+#   quiet  how long an effect that must not happen is given to happen, where
+#          no later event shows that it would have come by then (pv_never)
+export PV_SOON=20 PV_START_WAIT=60 PV_LONG=300 PV_RETRY=5 PV_QUIET=3
+
+# pv_limit NAME-OR-SECONDS: the seconds of a named limit.
+pv_limit() {
+    case $1 in
+        soon) echo "$PV_SOON" ;;
+        start) echo "$PV_START_WAIT" ;;
+        long) echo "$PV_LONG" ;;
+        retry) echo "$PV_RETRY" ;;
+        quiet) echo "$PV_QUIET" ;;
+        *[!0-9]* | '') echo "lib.sh: no limit named [$1]" >&2; echo 0 ;;
+        *) echo "$1" ;;
+    esac
+}
 
 PV_FAILS=0
 PV_CHECKS=0
 PV_PIDS=()
+declare -A PV_STARTED=()
+# PV_TEST: the script's name, short, for names inside Windows (folders an
+# install makes); PV_NAME: the test's ctest name (hook.wine.hostile), unique,
+# for what it leaves in the slot's folder (logs, screenshots) and its log
+# lines.
 PV_TEST=$(basename "$0" .sh)
+PV_NAME=${PIVARA_TEST_NAME:-$(basename "$(dirname "$0")").$PV_TEST}
 PV_STDERR_START=$(stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0)
-# Each program pv_run ran: when, its exit code, its command line.
+# Each program pv_run ran (when, its exit code, its command line), and each
+# one pv_start started (when it started, and when pv_wait_rc saw it end).
 PV_TRACE=$PIVARA_RUN/pv_run-$$.trace
 : >"$PV_TRACE"
 
@@ -82,7 +122,7 @@ else
     PV_NOTEPAD='C:\windows\system32\notepad.exe'
 fi
 
-pv_log() { printf '[%s] %s\n' "$PV_TEST" "$*"; }
+pv_log() { printf '[%s] %s\n' "$PV_NAME" "$*"; }
 
 # pv_check DESCRIPTION COMMAND...: the command must succeed.
 pv_check() {
@@ -118,12 +158,14 @@ pv_eq() {
     else pv_log "FAIL: $1: expected [$2], got [$3]"; PV_FAILS=$((PV_FAILS + 1)); fi
 }
 
-# pv_wait SECONDS COMMAND...: run the command again until it succeeds; 1 on
+# pv_wait LIMIT COMMAND...: run the command again until it succeeds; 1 on
 # time-out, which is logged (on stderr) with what the command said last,
-# unless PV_WAIT_QUIET is set: pv_never's time-out is its success.  The
-# command runs in this shell, so what it reads is read anew at every try.
+# unless PV_WAIT_QUIET is set.  LIMIT is a named limit (soon, start, long,
+# retry) or seconds.  The command runs in this shell, so what it reads is
+# read anew at every try: give it a function or a command, never a value
+# read before the wait ($(...) in the arguments is read once).
 pv_wait() {
-    local limit=$1; shift
+    local limit; limit=$(pv_limit "$1"); shift
     local end=$((SECONDS + limit)) said=$PIVARA_RUN/pv_wait.$$
     until "$@" >"$said" 2>&1; do
         if [ $SECONDS -ge $end ]; then
@@ -135,9 +177,22 @@ pv_wait() {
     done
 }
 
-# pv_never SECONDS COMMAND...: the command does not come true within the time
-# (for effects that must not happen).
-pv_never() { ! PV_WAIT_QUIET=1 pv_wait "$@"; }
+# pv_is EXPECTED COMMAND...: the command's output (carriage returns dropped)
+# is EXPECTED; for pv_wait, which then logs the last output seen.
+pv_is() {
+    local want=$1 got; shift
+    got=$("$@" | tr -d '\r')
+    [ "$got" = "$want" ] && return 0
+    echo "got [$got], want [$want]"
+    return 1
+}
+
+# pv_never COMMAND...: the command does not come true within the quiet
+# limit (for effects that must not happen).  Where a later event shows that
+# the effect would have come by then (a marker: a command run after it, a
+# dialog opened by a message posted after it), wait for the marker instead
+# and check once: that is faster and proves more.
+pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
@@ -155,21 +210,46 @@ pv_run() {
     return "$rc"
 }
 
-# pv_start PROGRAM ARGS...: start a Windows program in the background; it is
-# ended when the test ends, if it has not ended by then.  Sets PV_LAST_PID.
+# pv_start [-o FILE] [-e FILE] PROGRAM ARGS...: start a Windows program in
+# the background; it is ended when the test ends, if it has not ended by
+# then.  Its output goes to the -o file (made anew; carriage returns and
+# all), else to the slot's wine-stdout.log; its errors to the -e file, else
+# to wine-stderr.log.  It is in the trace of programs run (see pv_finish).
+# Sets PV_LAST_PID; pv_wait_rc waits for its end.
 pv_start() {
-    wine "$@" </dev/null >>"$PIVARA_RUN/wine-stdout.log" 2>>"$PIVARA_RUN/wine-stderr.log" &
+    local out='' err=''
+    while :; do
+        case $1 in
+            -o) out=$2; shift 2 ;;
+            -e) err=$2; shift 2 ;;
+            *) break ;;
+        esac
+    done
+    local what="$*"
+    printf '%s start %s\n' "$EPOCHREALTIME" "${what:0:200}" >>"$PV_TRACE"
+    [ -n "$out" ] && : >"$out"
+    [ -n "$err" ] && : >"$err"
+    wine "$@" </dev/null >>"${out:-$PIVARA_RUN/wine-stdout.log}" \
+        2>>"${err:-$PIVARA_RUN/wine-stderr.log}" &
     PV_LAST_PID=$!
     PV_PIDS+=("$PV_LAST_PID")
+    PV_STARTED[$PV_LAST_PID]=${what:0:200}
 }
 
-# pv_wait_exit PID SECONDS: wait for a started program to end; prints its exit
-# code ("timeout" when it did not end).  Same caveat as pv_wait_rc below.
-pv_wait_exit() {
-    pv_wait_rc "$@"
-    local r=$?
-    echo "$PV_RC"
-    return $r
+# pv_ended PID: the started program has ended.
+pv_ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# pv_wait_rc PID LIMIT: wait for a started program to end and set PV_RC to
+# its exit code ("timeout" when it did not end; then 1).  Call it directly,
+# not inside $(...): a subshell cannot wait for the test's own background
+# programs.
+pv_wait_rc() {
+    local pid=$1
+    PV_RC=timeout
+    pv_wait "$2" pv_ended "$pid" || return 1
+    wait "$pid" 2>/dev/null
+    PV_RC=$?
+    printf '%s rc=%s %s (started)\n' "$EPOCHREALTIME" "$PV_RC" "${PV_STARTED[$pid]:-}" >>"$PV_TRACE"
 }
 
 # pv_reg_add KEY /v NAME [/t TYPE] /d DATA: reg add, the value replaced if
@@ -202,9 +282,17 @@ pv_winpath() { printf 'Z:%s' "${1//\//\\}"; }
 # dlg ARGS...: pvdlgdump (reads and drives another program's dialogs).
 dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 
-# pv_window TITLE_REGEX [SECONDS]: wait for a window whose title matches; prints its X id.
+# pv_dialog WINDOW [LIMIT] / pv_dialog_gone WINDOW [LIMIT]: a visible window
+# so named is there / none is left (WINDOW as pvdlgdump names it: a title,
+# class:NAME or class:NAME=TITLE).  The limit is "start" unless given: on a
+# loaded machine a dialog can take long to come, or to store its settings
+# and go.
+pv_dialog() { dlg wait "$1" "${2:-start}" >/dev/null; }
+pv_dialog_gone() { dlg gone "$1" "${2:-start}" >/dev/null; }
+
+# pv_window TITLE_REGEX [LIMIT]: wait for a window whose title matches; prints its X id.
 pv_window() {
-    timeout "${2:-10}" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
+    timeout "$(pv_limit "${2:-soon}")" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
 }
 
 # pv_reg_query KEY VALUE: prints "TYPE DATA" of a value, nothing when it is missing.
@@ -215,7 +303,7 @@ pv_reg_query() {
 
 # pv_shot NAME: save the virtual screen to the run's shots folder.
 pv_shot() {
-    xwd -root -silent | convert xwd:- "$PIVARA_RUN/shots/$PV_TEST-$1.png" 2>/dev/null
+    xwd -root -silent | convert xwd:- "$PIVARA_RUN/shots/$PV_NAME-$1.png" 2>/dev/null
 }
 
 pv_cleanup() {
@@ -241,25 +329,9 @@ pv_finish() {
         tail -c +$((PV_STDERR_START + 1)) "$PIVARA_RUN/wine-stderr.log" | tail -n 40
     fi
     if [ "$PV_FAILS" -ne 0 ] && [ -s "$PV_TRACE" ]; then
-        pv_log "programs run to their end (last 30: time, exit code, command):"
+        pv_log "programs run and started (last 30: time, exit code or start, command):"
         tail -n 30 "$PV_TRACE"
     fi
     [ "$PV_FAILS" -eq 0 ]
     exit $?
-}
-
-# pv_wait_rc PID SECONDS: as pv_wait_exit, but sets PV_RC instead of printing.
-# Call it directly, not inside $(...): a subshell cannot wait for the test's
-# own background programs, so there only an exit seen before the
-# substitution started would be reported correctly.
-pv_wait_rc() {
-    local pid=$1 limit=$2
-    local end=$((SECONDS + limit))
-    PV_RC=timeout
-    while kill -0 "$pid" 2>/dev/null; do
-        [ $SECONDS -ge $end ] && return 1
-        sleep 0.05
-    done
-    wait "$pid" 2>/dev/null
-    PV_RC=$?
 }

@@ -16,8 +16,8 @@
  *   pvdlgdump command WINDOW ID        posts WM_COMMAND ID to the dialog
  *   pvdlgdump title WINDOW             prints the window's title
  *   pvdlgdump count WINDOW             prints how many visible windows match
- *   pvdlgdump wait WINDOW SECS         exit 0 once a visible one exists
- *   pvdlgdump gone WINDOW SECS         exit 0 once none is left
+ *   pvdlgdump wait WINDOW LIMIT        exit 0 once a visible one exists
+ *   pvdlgdump gone WINDOW LIMIT        exit 0 once none is left
  *   pvdlgdump front WINDOW             exit 0 when it is the foreground window
  *   pvdlgdump close WINDOW             posts WM_CLOSE to it
  *   pvdlgdump move WINDOW X Y          moves it on the screen
@@ -25,13 +25,16 @@
  *                                      are painted (for a screenshot)
  *   pvdlgdump cwd WINDOW               prints the current folder of the
  *                                      process that owns the window
- * WINDOW is a title, "class:NAME" for a window class, or "class:NAME=TITLE"
- * for both.  Exit code 2 when
+ * WINDOW is named as pvt_find.h says (a title, "class:NAME" or
+ * "class:NAME=TITLE"); LIMIT is a named limit (soon, start...) or seconds,
+ * "soon" when left out.  Exit code 2 when
  * the window is not there, 3 for a template that cannot be read. */
 #include <windows.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+
+#include "pvt_find.h"
 
 enum { MAX_ITEMS = 128, TEXT_LEN = 512 };
 
@@ -54,63 +57,6 @@ typedef struct {
     int count;
     TmplItem item[MAX_ITEMS];
 } Tmpl;
-
-/* ---- Finding windows ---- */
-
-typedef struct {
-    const char *sel;
-    HWND found;
-    int count;
-} Search;
-
-static int matches(HWND h, const char *sel)
-{
-    char buf[TEXT_LEN];
-    if (!IsWindowVisible(h))
-        return 0;
-    if (strncmp(sel, "class:", 6) == 0) {
-        const char *eq = strchr(sel + 6, '=');
-        size_t len = eq ? (size_t)(eq - sel - 6) : strlen(sel + 6);
-        if (!GetClassNameA(h, buf, sizeof(buf)) || strlen(buf) != len ||
-            _strnicmp(buf, sel + 6, len) != 0)
-            return 0;
-        if (!eq)
-            return 1;
-        sel = eq + 1;
-    }
-    GetWindowTextA(h, buf, sizeof(buf));
-    return strcmp(buf, sel) == 0;
-}
-
-static BOOL CALLBACK search_proc(HWND h, LPARAM lp)
-{
-    Search *s = (Search *)lp;
-    if (matches(h, s->sel)) {
-        if (!s->found)
-            s->found = h;
-        s->count++;
-    }
-    return TRUE;
-}
-
-static Search find(const char *sel)
-{
-    Search s = {sel, NULL, 0};
-    EnumWindows(search_proc, (LPARAM)&s);
-    return s;
-}
-
-static int wait_for(const char *sel, int want, int secs)
-{
-    DWORD end = GetTickCount() + (DWORD)secs * 1000;
-    for (;;) {
-        if ((find(sel).found != NULL) == want)
-            return 0;
-        if ((LONG)(GetTickCount() - end) >= 0)
-            return 1;
-        Sleep(20);
-    }
-}
 
 /* ---- Reading a template ---- */
 
@@ -315,7 +261,7 @@ static const char *expected_text(const TmplItem *it, int argc, char **argv, int 
 static int check(const char *exe, int id, const char *sel, int argc, char **argv, int first)
 {
     static Tmpl t;
-    HWND dlg = find(sel).found;
+    HWND dlg = PvtFindWindow(sel, NULL);
     HWND c;
     RECT cr;
     int bx, by, i = 0;
@@ -465,14 +411,16 @@ int main(int argc, char **argv)
     if (argc < 3)
         return usage();
     if (!strcmp(cmd, "wait"))
-        return wait_for(argv[2], 1, argc > 3 ? atoi(argv[3]) : 10) ? 2 : 0;
+        return PvtWaitWindow(argv[2], PvtLimit(argc > 3 ? argv[3] : "soon")) ? 0 : 2;
     if (!strcmp(cmd, "gone"))
-        return wait_for(argv[2], 0, argc > 3 ? atoi(argv[3]) : 10) ? 2 : 0;
+        return PvtWaitGone(argv[2], PvtLimit(argc > 3 ? argv[3] : "soon")) ? 0 : 2;
     if (!strcmp(cmd, "count")) {
-        printf("%d\n", find(argv[2]).count);
+        int n;
+        PvtFindWindow(argv[2], &n);
+        printf("%d\n", n);
         return 0;
     }
-    dlg = find(argv[2]).found;
+    dlg = PvtFindWindow(argv[2], NULL);
     if (!dlg)
         return 2;
     if (!strcmp(cmd, "title")) {

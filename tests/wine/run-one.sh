@@ -21,13 +21,16 @@ grep -q 'CMAKE_SIZEOF_VOID_P:INTERNAL=8' "$build/CMakeCache.txt" 2>/dev/null && 
 tools=$build/bin
 [ "$arch" = i686 ] && [ -d "$build/tools64/bin" ] && tools=$build/tools64/bin
 
-base=$(basename "$script" .sh)
-name=$(basename "$(dirname "$script")").${base#wine_}
+# The test's ctest name, as the build registered the script (else one made
+# from its folder and name): its log lines and leftovers carry it.
+name=$(grep -rhF "\"$script\")" "$build/tests" --include=CTestTestfile.cmake 2>/dev/null |
+    sed -n 's/^add_test(\[=\[\([^]]*\)\]=\].*/\1/p' | head -n 1)
+[ -n "$name" ] || name=$(basename "$(dirname "$script")").$(basename "$script" .sh)
 run=$build/wine-one/$name
 export PIVARA_WINE_TEMPLATE=${PIVARA_WINE_TEMPLATE:-$build/wine-template}
 echo "run-one: $name ($arch) in $run"
 bash "$root/tests/wine/harness.sh" start "$run" 1 || exit 1
-PIVARA_RUN=$run PIVARA_BIN=$build/bin PIVARA_TOOLS=$tools PIVARA_ARCH=$arch \
+PIVARA_TEST_NAME=$name PIVARA_RUN=$run PIVARA_BIN=$build/bin PIVARA_TOOLS=$tools PIVARA_ARCH=$arch \
     PIVARA_TESTS=$root/tests bash "$script"
 rc=$?
 bash "$root/tests/wine/harness.sh" stop "$run"
