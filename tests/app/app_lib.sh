@@ -69,4 +69,5 @@ app_exit_is() {
 
 # app_state_is "iconic=N visible=N": the main window is in that state.
 app_state_is() { [ "$(app_ctl state)" = "$1" ]; }
+app_state_is_not() { ! app_state_is "$1"; }
 

@@ -50,17 +50,23 @@ static BOOL CALLBACK OtherVisibleProc(HWND hwnd, LPARAM lParam)
     return TRUE;
 }
 
+typedef const char *(*MenuResultFn)(void);
+static MenuResultFn MenuResult;
+
+static int Answered(void *unused)
+{
+    (void)unused;
+    return MenuResult() != NULL;
+}
+
 static int ReadMenu(HWND app)
 {
     typedef LONG (*ResetFn)(void);
-    typedef const char *(*ResultFn)(void);
     HMODULE dll = LoadLibraryA("pvt_menuhook.dll");
     HOOKPROC proc;
     ResetFn reset;
-    ResultFn result;
     HHOOK hook;
     const char *text = NULL;
-    int i;
 
     if (!dll) {
         fprintf(stderr, "pvt_menuhook.dll not loaded\n");
@@ -68,16 +74,16 @@ static int ReadMenu(HWND app)
     }
     proc = (HOOKPROC)(void *)GetProcAddress(dll, "MenuHookProc");
     reset = (ResetFn)(void *)GetProcAddress(dll, "MenuHookReset");
-    result = (ResultFn)(void *)GetProcAddress(dll, "MenuHookResult");
-    if (!proc || !reset || !result)
+    MenuResult = (MenuResultFn)(void *)GetProcAddress(dll, "MenuHookResult");
+    if (!proc || !reset || !MenuResult)
         return 2;
     reset();
     hook = SetWindowsHookExA(WH_GETMESSAGE, proc, dll, 0);
     if (!hook)
         return 2;
     PostMessageA(app, RegisterWindowMessageA("PivaraTestReadSysMenu"), 0, 0);
-    for (i = 0; i < 500 && !(text = result()); i++)
-        Sleep(10);
+    PvtWait(Answered, NULL, PvtLimit("soon"));
+    text = MenuResult();
     UnhookWindowsHookEx(hook);
     if (!text) {
         fprintf(stderr, "no answer from the window's process\n");

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # With the hook that PIVARA.EXE installs, a middle click selects a word in
 # Notepad (of the build's bitness); after Exit from the system menu the
-# program ends with 0 and a middle click no longer does.
+# program ends with 0 and a middle click reaches a window as it is.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
-. "$PIVARA_TESTS/hook/wine_hook_lib.sh"   # the Notepad helper
+. "$PIVARA_TESTS/hook/wine_hook_lib.sh"   # Notepad and the logging window
 
 app_clear_settings
 app_store_general quiet=1
@@ -21,9 +21,7 @@ app_ctl post 61536 >/dev/null   # SC_CLOSE: the Exit item
 app_exit_is "Exit: the program ends with 0" "$APP_PID"
 pv_eq "Exit: no main window left" 0 "$(app_count)"
 
-hk_note setsel 0 0
-hk_note focus
-xdotool mousemove "$x" "$y" click 2
-pv_check "after Exit a middle click selects nothing" pv_never hk_sel_starts_at 12
+hk_start_logger || pv_finish
+pv_check "after Exit a middle click stays a middle click" hk_middle_passes
 
 pv_finish

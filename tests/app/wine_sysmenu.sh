@@ -68,11 +68,13 @@ pv_check "/Show shows it minimised again" pv_wait soon app_state_is "iconic=1 vi
 # Command Panel's way; the window stays minimised.
 app_ctl post 61728 >/dev/null
 app_ctl post 61488 >/dev/null   # SC_MAXIMIZE
+# The menu is read through a message posted after those two: once it is
+# read, the window has taken them.
+app_ctl menu >/dev/null
 pv_eq "Command Panel and Maximize: still minimised" "iconic=1 visible=1" "$(app_ctl state)"
 read -r left top right bottom <<<"$(app_ctl rect)"
 xdotool mousemove $(((left + right) / 2)) $(((top + bottom) / 2)) click --repeat 2 --delay 80 1
-sleep 0.5
-pv_eq "double click on the icon: still minimised" "iconic=1 visible=1" "$(app_ctl state)"
+pv_check "double click on the icon: still minimised" pv_never app_state_is_not "iconic=1 visible=1"
 app_ctl restore >/dev/null
 pv_eq "restore attempt: still minimised" "iconic=1 visible=1" "$(app_ctl state)"
 pv_eq "still one main window" 1 "$(app_count)"

@@ -4,7 +4,7 @@
 # user has disabled clicks it leaves the hook alone.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
-. "$PIVARA_TESTS/hook/wine_hook_lib.sh"   # the Notepad helper
+. "$PIVARA_TESTS/hook/wine_hook_lib.sh"   # Notepad and the logging window
 
 app_clear_settings
 app_store_general quiet=1
@@ -21,10 +21,8 @@ pv_check "after it: a middle click selects the word" pv_wait soon hk_sel_starts_
 app_ctl post 340 >/dev/null   # Disable
 pv_check "the watchdog fires while disabled" app_ctl watchdog soon
 pv_eq "while disabled: it stays disabled" "slow=0 disabled=1" "$(app_ctl flags)"
-hk_note setsel 0 0
-hk_note focus
-xdotool mousemove "$x" "$y" click 2
-pv_check "while disabled: a middle click selects nothing" pv_never hk_sel_starts_at 12
+hk_start_logger || pv_finish
+pv_check "while disabled: a middle click stays a middle click" hk_middle_passes
 app_ctl post 350 >/dev/null   # Enable
 
 app_stop

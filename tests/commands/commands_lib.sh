@@ -91,7 +91,7 @@ cm_shot() {
 cm_painted() {
     dlg paint "$2" >/dev/null
     pv_shot "$1"
-    local f=$PIVARA_RUN/shots/$PV_TEST-$1.png
+    local f=$PIVARA_RUN/shots/$PV_NAME-$1.png
     case $(convert "$f" -format "%[pixel:p{${3% *},${3#* }}]" info: 2>/dev/null) in
         black | "srgb(0,0,0)" | "") return 1 ;;
     esac

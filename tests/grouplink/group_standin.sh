@@ -89,7 +89,7 @@ run_case() {
         pv_wait_rc "$INST_PID" start
         pv_eq "$name: exit code 1" 1 "$PV_RC"
     fi
-    gl_wait_line 10 "disconnect 1" || pv_log "$name: the conversation was not closed"
+    gl_wait_line soon "disconnect 1" || pv_log "$name: the conversation was not closed"
     pv_eq "$name: one conversation" "connect 1" "$(gl_record | grep '^connect' | tr '\n' ' ' | sed 's/ $//')"
     pv_eq "$name: the commands, in order" "$expected" \
         "$(gl_record | sed -n 's/^execute [0-9]* [0-9]* //p')"

@@ -20,5 +20,5 @@ gl_stop_standin() {
 # gl_record: what the stand-in received, one line each, without "ready".
 gl_record() { tr -d '\r' <"$GL_LOG" | grep -vx ready; }
 
-# gl_wait_line SECONDS LINE: waits until the record holds the line.
+# gl_wait_line LIMIT LINE: waits until the record holds the line.
 gl_wait_line() { pv_wait "$1" grep -qxF "$2" "$GL_LOG"; }

@@ -12,7 +12,7 @@ scenario() {
     local name=$1 last=$2; shift 2
     gl_standin "library-$name" ${STANDIN:-}
     RESULTS=$(call "$@")
-    gl_wait_line 10 "$last" || pv_log "no [$last] in the record of $name"
+    gl_wait_line soon "$last" || pv_log "no [$last] in the record of $name"
     RECORD=$(gl_record | tr '\n' '|')
     gl_stop_standin
 }
@@ -57,7 +57,7 @@ pv_eq "two threads: each on its own conversation" \
 # record from an attach call, and still works.
 gl_standin library-late
 RESULTS=$(pv_run "$PIVARA_BIN/pvlinklate.exe" "$(pv_winpath "$PIVARA_BIN/GROUPLINK.DLL")" | tr '\n' '|')
-gl_wait_line 10 "disconnect 1" || pv_log "no [disconnect 1] in the record of late"
+gl_wait_line soon "disconnect 1" || pv_log "no [disconnect 1] in the record of late"
 pv_eq "loaded late: results on an earlier thread" "connect 1|execute 1|disconnect 1|" "$RESULTS"
 pv_eq "loaded late: the command arrives" "connect 1|execute 1 7 [Late]|disconnect 1|" "$(gl_record | tr '\n' '|')"
 gl_stop_standin

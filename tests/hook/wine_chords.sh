@@ -26,7 +26,7 @@ pv_eq "the selection stays as it was" "6 11" "$(hk_note getsel)"
 # before the one it synthesises, and pass that one.
 hk_mark
 hk_gesture left-right $((HK_X + 40)) $((HK_Y + 40)) hk_double_released
-pv_check "the chord's click arrives" hk_wait_msgs 10 4
+pv_check "the chord's click arrives" hk_wait_msgs soon 4
 pv_eq "Left then Right: primary down, up, double click, up only" \
     "0201/0000 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
 
@@ -35,7 +35,7 @@ hk_settings Chord2Mode=101 Chord2Cmd=text: Cmd2Mode=5
 pv_eq "chord 1 unassigned" "0 101 0 0 0 0" "$(hk_reload)"
 hk_mark
 hk_gesture left-right $((HK_X + 40)) $((HK_Y + 40))
-pv_check "four messages arrive" hk_wait_msgs 10 4
+pv_check "four messages arrive" hk_wait_msgs soon 4
 pv_eq "unassigned Left then Right passes" "0201/0000 0204/0000 0205/0000 0202/0000" "$(hk_msgs)"
 
 hk_stop_host

@@ -27,7 +27,7 @@ pv_eq "minimised" 6 "$(field show)"
 
 # Empty command: the popup request goes to the main window.
 xdotool mousemove $((HK_X + 60)) $((HK_Y + 60)) mousedown 2 sleep 0.05 mousedown 3 sleep 0.05 mouseup 3 mouseup 2
-pv_check "WM_SYSCOMMAND IDM_POPUP reached the PivaraApp window" hk_wait_log 10 '^syscmd 360 0$'
+pv_check "WM_SYSCOMMAND IDM_POPUP reached the PivaraApp window" hk_wait_log soon '^syscmd 360 0$'
 
 # Hidden, without a folder.
 rm -f "$rec"

@@ -45,7 +45,7 @@ hk_stop_host() {
 
 # The host window's log, without carriage returns.
 hk_log() { tr -d '\r' <"$HK_LOG"; }
-# hk_wait_log SECONDS REGEX: poll the host's log for a line.
+# hk_wait_log LIMIT REGEX: poll the host's log for a line.
 hk_wait_log() { pv_wait "$1" grep -Eq "$2" "$HK_LOG"; }
 # hk_mark: later hk_msgs calls show only the messages logged after this.
 HK_MARK=0
@@ -55,7 +55,7 @@ hk_msgs() {
     hk_log | tail -n +$((HK_MARK + 1)) |
         awk '$1 == "msg" { printf "%s%s/%s", sep, $2, $4; sep = " " }'
 }
-# hk_wait_msgs SECONDS COUNT: poll until COUNT messages were logged since the mark.
+# hk_wait_msgs LIMIT COUNT: poll until COUNT messages were logged since the mark.
 hk_wait_msgs() { pv_wait "$1" hk_msgs_at_least "$2"; }
 hk_msgs_at_least() { [ "$(hk_msgs | wc -w)" -ge "$1" ]; }
 
@@ -85,6 +85,21 @@ hk_reload() {
 
 # hk_click_host X Y BUTTON: a click at a point of the host's client area.
 hk_click_host() { xdotool mousemove $((HK_X + $1)) $((HK_Y + $2)) click "$3"; }
+
+# hk_middle_passes: a middle click on the logging window (hk_start_logger)
+# reaches it as it is, press and release, and no double click comes: no
+# hook took it (none is left, or the user disabled clicks).  A hook that
+# takes a middle click takes its release too, so the release arriving is
+# the marker: no quiet period is waited out.
+hk_middle_passes() {
+    hk_mark
+    hk_click_host 40 60 2
+    pv_wait soon hk_middle_released || return 1
+    local msgs; msgs=$(hk_msgs)
+    pv_log "  the window got: $msgs"
+    [[ $msgs != *0203/* ]]
+}
+hk_middle_released() { hk_msgs | grep -q '0208/'; }
 
 hk_note() { pv_run "$PIVARA_TOOLS/pvnotectl.exe" "$@"; }
 

@@ -11,7 +11,7 @@ pv_eq "loads without a settings key all fail" "0 0 0 0 0 0" "$(hk_reload)"
 # The host's own window: exactly the four tagged primary events arrive.
 hk_mark
 hk_click_host 50 50 2
-pv_check "the double click arrives" hk_wait_msgs 10 4
+pv_check "the double click arrives" hk_wait_msgs soon 4
 pv_eq "primary down, up, double click, up, all tagged" \
     "0201/dc01 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
 
@@ -27,7 +27,7 @@ pv_eq "CM_DISABLE" 1 "$(hk_send cm $CM_DISABLE)"
 hk_note setsel 0 0
 xdotool mousemove "$x" "$y" click 2
 hk_click_host 60 60 2
-pv_check "disabled: the middle button reaches the window" hk_wait_log 10 '^msg 0208'
+pv_check "disabled: the middle button reaches the window" hk_wait_log soon '^msg 0208'
 pv_eq "disabled: no selection in Notepad" "0" "$(hk_note getsel | cut -d' ' -f1)"
 pv_eq "CM_ENABLE" 1 "$(hk_send cm $CM_ENABLE)"
 

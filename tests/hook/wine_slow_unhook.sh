@@ -17,8 +17,8 @@ pv_eq "slow click delay with the default double-click time" 100 "$(hk_send cm $C
 pv_eq "watch" 1 "$(hk_send watch-unhook)"
 hk_mark
 hk_click_host 50 50 2
-pv_check "the double click arrives" hk_wait_msgs 10 4
-pv_check "the host tried again until the worker ended" hk_wait_log 10 '^unhook-after-worker'
+pv_check "the double click arrives" hk_wait_msgs soon 4
+pv_check "the host tried again until the worker ended" hk_wait_log soon '^unhook-after-worker'
 pv_eq "the slow double click" "0201/dc01 0202/dc04 0203/dc01 0202/dc04" "$(hk_msgs)"
 gaps=$(hk_log | tail -n +$((HK_MARK + 1)) | awk '$1 == "msg" { if (t) printf "%s%d", sep, $6 - t; sep = " "; t = $6 }')
 pv_log "gaps between the events: $gaps ms"
@@ -30,7 +30,7 @@ pv_eq "and succeeded after it" 1 "$(hk_log | awk '$1 == "unhook-after-worker" { 
 # The hook is gone: the middle button reaches the window.
 hk_mark
 hk_click_host 50 50 2
-pv_check "unhooked: the middle click passes" hk_wait_msgs 10 2
+pv_check "unhooked: the middle click passes" hk_wait_msgs soon 2
 pv_eq "unhooked: middle down and up" "0207/0000 0208/0000" "$(hk_msgs)"
 pv_eq "nothing left to unhook" 0 "$(hk_send unhook)"
 pv_eq "nothing left to remove" 0 "$(hk_send remove)"

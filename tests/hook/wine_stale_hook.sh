@@ -54,8 +54,6 @@ started "start after TerminateProcess"
 app_stop
 pv_eq "Exit: 0" 0 "$PV_RC"
 pv_eq "Exit: the record is cleared" 0 "$(hk_call record | awk '{ print $2 }')"
-hk_note setsel 0 0
-hk_note focus
-xdotool mousemove "$x" "$y" click 2
-pv_check "after Exit no hook is left: a middle click selects nothing" pv_never hk_sel_starts_at 12
+hk_start_logger || pv_finish
+pv_check "after Exit no hook is left: a middle click stays a middle click" hk_middle_passes
 pv_finish

@@ -15,21 +15,21 @@ pv_eq "loads: chord 1 double click, middle default" "3 0 0 0 0 0" "$(hk_reload)"
 hk_send swap 1 >/dev/null
 hk_mark
 hk_click_host 50 50 2
-hk_wait_msgs 10 4
+hk_wait_msgs soon 4
 swapped_click=$(hk_msgs)
 
 # The chord: the secondary press is taken, the primary press passes.
 hk_mark
 xdotool mousemove $((HK_X + 40)) $((HK_Y + 40)) mousedown 1 sleep 0.1 mousedown 3 sleep 0.2 \
     mouseup 3 sleep 0.05 mouseup 1
-hk_wait_msgs 10 3
+hk_wait_msgs soon 3
 swapped_chord=$(hk_msgs)
 
 pv_log "swapped chord: $swapped_chord"
 hk_send swap 0 >/dev/null
 hk_mark
 hk_click_host 50 50 2
-hk_wait_msgs 10 4
+hk_wait_msgs soon 4
 plain_click=$(hk_msgs)
 
 pv_eq "swapped: right-button flags with the primary tags" \

@@ -93,7 +93,7 @@ inst_watch() {
     local err=$PIVARA_RUN/$PV_NAME-watch-$1.err
     pv_start -o /dev/null -e "$err" "$PIVARA_TOOLS/ist_ctl.exe" wait "$1" long
     INST_WATCHER=$PV_LAST_PID
-    pv_wait start grep -q '^waiting' "$err"
+    pv_wait start grep -q '^ist_ctl: waiting' "$err"
 }
 inst_never_showed() {
     local r=0

@@ -116,7 +116,7 @@ static int Shown(void *ctx)
 static int Wait(const char *kind, const char *limit, int present)
 {
     struct Awaited a = { kind, present };
-    fprintf(stderr, "waiting\n");
+    fprintf(stderr, "ist_ctl: waiting for %s\n", kind);
     fflush(stderr);
     return PvtWait(Shown, &a, PvtLimit(limit)) ? 0 : 1;
 }

@@ -41,9 +41,10 @@ controls_match() {
 loading_out=$PIVARA_RUN/controls-loading.txt
 pv_start -o "$loading_out" -e "$loading_out.err" "$PIVARA_TOOLS/ist_ctl.exe" controls loading "$exe_w" 129
 checker=$PV_LAST_PID
-pv_wait start grep -q '^waiting' "$loading_out.err"
+pv_wait start grep -q '^ist_ctl: waiting' "$loading_out.err"
 inst_start
 pv_wait_rc "$checker" start
+sed -i 's/\r$//' "$loading_out"
 controls_match loading loading 129 "$loading_out"
 
 pv_check "destination dialog" ist wait dest start
@@ -68,14 +69,14 @@ read -r l t r b <<<"$(ist rect copy 113)"
 read -r cl ct cr cb <<<"$(ist rect copy)"
 pixel() { convert "$shot" -crop "1x1+$1+$2" -format '%[hex:p{0,0}]' info: 2>/dev/null | cut -c1-6; }
 painted() { pv_shot gauge; [ "$(pixel $((l + 5)) $(((t + b) / 2)))" = FF0000 ]; }
-shot="$PIVARA_RUN/shots/$PV_TEST-gauge.png"
+shot="$PIVARA_RUN/shots/$PV_NAME-gauge.png"
 pv_check "gauge painted" pv_wait soon painted
 pv_eq "gauge: done part red" FF0000 "$(pixel $((l + 5)) $(((t + b) / 2)))"
 pv_eq "gauge: done part red up to the middle" FF0000 "$(pixel $(((l + r) / 2 - 12)) $((t + 4)))"
 pv_eq "gauge: remaining part white" FFFFFF "$(pixel $((r - 5)) $(((t + b) / 2)))"
-convert "$shot" -crop "$((cr - cl))x$((cb - ct))+$cl+$ct" +repage "$PIVARA_RUN/shots/$PV_TEST-copy-dialog.png" 2>/dev/null
+convert "$shot" -crop "$((cr - cl))x$((cb - ct))+$cl+$ct" +repage "$PIVARA_RUN/shots/$PV_NAME-copy-dialog.png" 2>/dev/null
 mkdir -p "$PIVARA_BIN/../shots"
-cp "$PIVARA_RUN/shots/$PV_TEST-copy-dialog.png" "$PIVARA_BIN/../shots/installer-copy-dialog.png"
+cp "$PIVARA_RUN/shots/$PV_NAME-copy-dialog.png" "$PIVARA_BIN/../shots/installer-copy-dialog.png"
 pv_log "picture of the copy dialog: $(cd "$PIVARA_BIN/.." && pwd)/shots/installer-copy-dialog.png"
 
 ist click disk 2 >/dev/null

@@ -60,7 +60,7 @@ key_row() {
     fi
     [ "$step" = copy ] && expect_cmds=
     pv_eq "$row: exit code $rc, files copied" "$rc $expect_files" "$PV_RC $(copied)"
-    [ -n "$expect_cmds" ] && gl_wait_line 10 "disconnect 1"
+    [ -n "$expect_cmds" ] && gl_wait_line soon "disconnect 1"
     pv_eq "$row: exit code $rc, Program Manager's commands" "$rc $expect_cmds" "$PV_RC $(commands)"
     gl_stop_standin
 }

@@ -30,6 +30,7 @@ answer() {
     local copied
     pv_check "$1: the copy goes on to the group step" ist wait name long
     copied=$?
+    # The group step comes after every file: a disk prompt would have come first.
     pv_check "$1: no disk prompt" inst_never_showed
     [ "$copied" = 0 ] || return 1
     pv_check "$1: the group's name" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group Pivara - 1 start
@@ -57,6 +58,7 @@ install() {
         "$(pv_run cmd /c vol "$2:" | sed -n 's/^ *\(Volume in drive.*\)/\1/p' | sed 's/ *$//')"
 
     gl_standin "media-$name"
+    inst_watch disk
     cd "$INST_SRC" || return 1
     pv_start "${root}INSTALL.EXE"
     INST_PID=$PV_LAST_PID

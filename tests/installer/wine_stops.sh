@@ -74,7 +74,7 @@ stop_case escape 0 WinNT4readme "README.TXT"
 escaper=$PIVARA_RUN/escape.$$.out
 pv_start -o "$escaper" -e "$escaper.err" "$PIVARA_TOOLS/ist_ctl.exe" escape loading start
 esc_pid=$PV_LAST_PID
-pv_wait start grep -q '^waiting' "$escaper.err"
+pv_wait start grep -q '^ist_ctl: waiting' "$escaper.err"
 inst_watch dest
 inst_start
 pv_wait_rc "$esc_pid" start

@@ -117,7 +117,7 @@ if pv_check "destination: opens" ist wait dest start; then
     done
     inst_complete_ends Keys
     pv_eq "the run by the keyboard: every file copied" "$FILES" "$(copied)"
-    gl_wait_line 20 "disconnect 1"
+    gl_wait_line soon "disconnect 1"
     pv_eq "the run by the keyboard: the group, its items and the StartUp entry" \
         "1 $FILES 1" "$(gl_record | grep -c "CreateGroup(Keys Group,0)") $(gl_record | grep -c AddItem) $(gl_record | grep -c "CreateGroup(StartUp")"
 fi
