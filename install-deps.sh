@@ -112,8 +112,16 @@ register_binfmt() {
     fi
 }
 
-if ! wine32_runs; then
-    say "this kernel cannot run 32-bit programs ($("$wine32" --version 2>&1 | head -n 1)); setting up qemu's user-mode emulation"
+# PIVARA_EMULATE_I386=1 sets the emulation up on a kernel that runs 32-bit
+# programs too: a handler registered with binfmt_misc comes before the
+# kernel's own, so the i686 tree runs as slowly as where it must be
+# emulated (a slow machine to run the tests on).
+if [ -n "${PIVARA_EMULATE_I386:-}" ] || ! wine32_runs; then
+    if [ -n "${PIVARA_EMULATE_I386:-}" ]; then
+        say "PIVARA_EMULATE_I386 is set: 32-bit programs will run under qemu's user-mode emulation"
+    else
+        say "this kernel cannot run 32-bit programs ($("$wine32" --version 2>&1 | head -n 1)); setting up qemu's user-mode emulation"
+    fi
     if [ "$(qemu_major)" -lt 10 ]; then
         install_qemu || { say "installing qemu-user 10 or later failed"; exit 1; }
     fi
