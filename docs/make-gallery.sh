@@ -284,7 +284,7 @@ else
     gal_save install-group ""
 fi
 if ist wait msgbox long >/dev/null; then
-    ist click msgbox 1 >/dev/null
+    inst_answer 1
 fi
 pv_wait_rc "$INST_PID" start
 gl_stop_standin

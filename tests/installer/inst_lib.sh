@@ -64,10 +64,23 @@ inst_box_is() {
         return 1
     fi
     pv_eq "$1" "$2" "$(ist text msgbox 0xFFFF)"
-    if [ -n "${3:-}" ]; then
-        ist click msgbox "$3" >/dev/null
-        ist gone msgbox soon >/dev/null
-    fi
+    [ -z "${3:-}" ] || inst_answer "$3"
+}
+
+# inst_answer BUTTON: the message box shown clicked on BUTTON until it has
+# gone.  A click posted as the box is still being activated can come to
+# nothing on a loaded machine (seen once: the final message stayed up, and
+# the next case read it), so it is sent again, to that same box only: the
+# next box may already be up.
+inst_answer() {
+    local box try
+    box=$(ist hwnd msgbox) || return 1
+    for try in 1 2 3 4; do
+        dlg click "$box" "$1" >/dev/null
+        pv_dialog_gone "$box" retry && return 0
+        pv_log "  the message box $box is still up after a click on $1 (try $try)"
+    done
+    return 1
 }
 
 # inst_failure_ends PACKAGE: the failure message for PACKAGE, answered, and

@@ -147,8 +147,7 @@ pv_eq "disk-space message: caption" "Not Enough Disk Space" "$(ist title msgbox)
 text=$(ist text msgbox 0xFFFF)
 pv_check "disk-space message: text [$text]" grep -Eq "^Install needs 104857550K of disk space to install Big\.$" <<<"$text"
 pv_check "disk-space message: free space and folder [$text]" grep -Eq "^You have [0-9]+K available on C:.PivTest.$PV_TEST-space\.$" <<<"$text"
-ist click msgbox 1 >/dev/null
-ist gone msgbox soon >/dev/null
+inst_answer 1
 inst_failure_ends Big
 kept "disk space"
 restore_version

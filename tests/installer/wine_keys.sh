@@ -48,7 +48,7 @@ key_row() {
         inst_box_is "$row: Esc asks" "Do you Really Want to exit Install?"
         before=$(copied)
         pv_check "$row: nothing of the step runs while asked" stands_still "$before"
-        ist click msgbox "$([ "$key" = esc-yes ] && echo 6 || echo 7)" >/dev/null
+        inst_answer "$([ "$key" = esc-yes ] && echo 6 || echo 7)"
     fi
     if [ "$key" = esc-yes ]; then
         expect_files=$before expect_cmds= rc=0
