@@ -40,7 +40,8 @@ pv_take_slot() {
                 pv_fresh_server
                 return 0
             fi
-            read -r holder _ <"$lock/pid" 2>/dev/null
+            # Its holder may not have written the file yet: then it is empty.
+            holder=$(cut -d' ' -f1 "$lock/pid" 2>/dev/null)
             if [ -n "$holder" ] && ! kill -0 "$holder" 2>/dev/null; then
                 rm -rf "$lock"
             fi
