@@ -256,7 +256,7 @@ gl_standin "$PV_TEST-gallery"
 inst_start
 if ist wait dest long >/dev/null; then
     gal_save install-destination "$(gal_installer dest)"
-    ist click dest 1 >/dev/null
+    inst_press dest 1
 fi
 # The second disk's file is not in the start folder: the disk prompt,
 # over the copy dialog with its gauge half way.  The prompt moves aside.

@@ -20,7 +20,7 @@ pv_check "the setup dialog opens" cf_open_setup || pv_finish
 cf_click "$T3" 1067
 cf_click "$T3" 1
 pv_check "OK closes the dialog" pv_dialog_gone "$T3"
-pv_eq "OK stores Hidden" "REG_DWORD 0x1" "$(cf_reg HiddenMode)"
+pv_check "OK stores Hidden" pv_wait soon pv_is "REG_DWORD 0x1" cf_reg HiddenMode
 pv_check "OK leaves the main window shown" app_state_is "iconic=1 visible=1"
 
 # Set with Hidden hides the main window while the dialog is still open.

@@ -78,11 +78,11 @@ run_case() {
     gl_standin "group-$GL_VERSION-$name"
     inst_start
     if [ "$silent" = left ]; then
-        ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest start >/dev/null && inst_press dest 1
         $answers
         inst_failure_ends "Group Test"
     elif [ "$silent" = 0 ]; then
-        ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+        ist wait dest start >/dev/null && inst_press dest 1
         $answers
         inst_complete_ends "Group Test"
     else
@@ -102,34 +102,34 @@ no_answers() { :; }
 edited_answers() {
     pv_eq "dialog 127 shows the group's name, with the caption" "Group Setup" \
         "$(ctl answer group "Pivara Test" "Pivara Edited" 1 start)"
-    pv_check "D group asked with 127" ctlq answer group "Pivara Old" - 0 30
+    pv_check "D group asked with 127" ctlq answer group "Pivara Old" - 0 start
     # The gauge counts the four entries of the three groups, not the one
     # whose letter names no group.
     pv_check "meanwhile the group dialog shows the group last filled, two of four items" \
         pv_wait soon seen_is "Group Setup|Pivara Edited|4/2"
-    pv_check "D group's name cancelled" ctlq answer group "Pivara Old" - 2 30
+    pv_check "D group's name cancelled" ctlq answer group "Pivara Old" - 2 start
     pv_eq "dialog 128 for the Startup group" "Group Setup" "$(ctl answer startup StartUp - 1 start)"
 }
 
 # 127 emptied and continued (declines), the D group accepted, 128 cancelled.
 declined_answers() {
-    pv_check "group name emptied" ctlq answer group "Pivara Test" "" 1 30
-    pv_check "D group accepted" ctlq answer group "Pivara Old" - 1 30
-    pv_check "Startup name asked" ctlq answer startup StartUp - 0 30
+    pv_check "group name emptied" ctlq answer group "Pivara Test" "" 1 start
+    pv_check "D group accepted" ctlq answer group "Pivara Old" - 1 start
+    pv_check "Startup name asked" ctlq answer startup StartUp - 0 start
     pv_check "the declined group's items count as handled: three of four" \
         pv_wait soon seen_is "Group Setup|Pivara Old|4/3"
-    pv_check "Startup entry cancelled" ctlq answer startup StartUp - 2 30
+    pv_check "Startup entry cancelled" ctlq answer startup StartUp - 2 start
 }
 
 # The group dialog left (Esc, confirmed) while the D group's name is asked:
 # what was sent stays, the close command follows, and nothing after it,
 # even when the name asked meanwhile is then given.
 left_answers() {
-    pv_check "first group accepted" ctlq answer group "Pivara Test" - 1 30
-    pv_check "second name asked" ctlq answer group "Pivara Old" - 0 30
-    pv_check "Esc in the group dialog" ctlq leave 10
+    pv_check "first group accepted" ctlq answer group "Pivara Test" - 1 start
+    pv_check "second name asked" ctlq answer group "Pivara Old" - 0 start
+    pv_check "Esc in the group dialog" ctlq leave soon
     inst_box_is "leaving is confirmed first" "Do you Really Want to exit Install?" 6
-    pv_check "the name dialog then continued" ctlq answer group "Pivara Old" - 1 30
+    pv_check "the name dialog then continued" ctlq answer group "Pivara Old" - 1 start
 }
 
 silent_commands() {

@@ -67,7 +67,7 @@ inst_script <<EOF2
 EOF2
 ctl() { pv_run "$PIVARA_TOOLS/pvgroupctl.exe" "$@" >/dev/null; }
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 pv_check "the group's name asked" ctl answer group "$group" - 1 start
 pv_check "the Startup name dialog in front of the group's folder window" ctl front startup StartUp "$group" start
 ctl answer startup StartUp - 1 soon

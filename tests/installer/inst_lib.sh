@@ -67,21 +67,28 @@ inst_box_is() {
     [ -z "${3:-}" ] || inst_answer "$3"
 }
 
-# inst_answer BUTTON: the message box shown clicked on BUTTON until it has
-# gone.  A click posted as the box is still being activated can come to
-# nothing on a loaded machine (seen once: the final message stayed up, and
-# the next case read it), so it is sent again, to that same box only: the
-# next box may already be up.
-inst_answer() {
-    local box try
-    box=$(ist hwnd msgbox) || return 1
+# inst_press KIND ID: button ID of the shown dialog of the kind clicked
+# until that dialog has gone (or, for a dialog other than a message box, a
+# message box has come over it).  A click posted as the dialog is still
+# being activated can come to nothing on a loaded machine (seen twice: the
+# final message stayed up and the next case read it; the destination
+# dialog stayed and the run never went on), so it is sent again, to that
+# same window only: the next one may already be up.
+inst_press() {
+    local w try
+    w=$(ist hwnd "$1") || return 1
     for try in 1 2 3 4; do
-        dlg click "$box" "$1" >/dev/null
-        pv_dialog_gone "$box" retry && return 0
-        pv_log "  the message box $box is still up after a click on $1 (try $try)"
+        dlg click "$w" "$2" >/dev/null
+        PV_WAIT_QUIET=1 pv_wait retry inst_pressed "$1" "$w" && return 0
+        pv_log "  the $1 dialog $w is still up after a click on $2 (try $try)"
     done
     return 1
 }
+inst_pressed() {
+    [ "$(dlg count "$2")" = 0 ] || { [ "$1" != msgbox ] && ist text msgbox 0xFFFF >/dev/null; }
+}
+# inst_answer BUTTON: the message box shown answered with BUTTON.
+inst_answer() { inst_press msgbox "$1"; }
 
 # inst_failure_ends PACKAGE: the failure message for PACKAGE, answered, and
 # the run ends with 0.

@@ -44,7 +44,7 @@ kept() { pv_eq "$1: what was there is kept" keep "$(cat "$INST_DEST/KEEP.TXT")";
 # Disk 2 named by the start folder itself: the prompt, Cancel, No, Cancel, Yes.
 copy_case prompt-cancel 0 start
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 pv_check "disk prompt" ist wait disk start
 pv_eq "disk prompt: the disk's label" "Disk 2" "$(ist text disk 114)"
 pv_eq "disk prompt: the folder tried" "$INST_SRC_W" "$(ist text disk 111)"
@@ -68,7 +68,7 @@ drive_p="$WINEPREFIX/dosdevices/p:"
 ln -sfn "$INST_SRC/disk2" "$drive_p"
 trap 'rm -f "$drive_p"; restore_version; pv_cleanup' EXIT
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 pv_check "disk prompt again" ist wait disk start
 ist set disk 111 "P:" >/dev/null
 ist click disk 1 >/dev/null
@@ -82,7 +82,7 @@ rm -f "$drive_p"
 # message names the path tried there.
 copy_case missing 0 ""
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 inst_box_is "missing file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
 inst_failure_ends Copies
 pv_check "missing: no file after it copied" test ! -e "$INST_DEST/THREE.DAT"
@@ -103,7 +103,7 @@ chmod a-w "$INST_DEST/TWO.DAT"
 # make the file immutable too.
 [ "$(id -u)" = 0 ] && chattr +i "$INST_DEST/TWO.DAT"
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 inst_box_is "read-only file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
 inst_failure_ends Copies
 pv_eq "read-only: the file in the way is unchanged" old "$(cat "$INST_DEST/TWO.DAT")"
@@ -126,7 +126,7 @@ inst_script <<EOF2
 "2" "$PV_TEST-bad-disk"
 EOF2
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 inst_box_is "unknown disk: BAD INF FILE!" "BAD INF FILE!" 1
 inst_failure_ends Copies
 pv_check "unknown disk: nothing copied" test ! -e "$INST_DEST/ONE.DAT"
@@ -141,7 +141,7 @@ echo keep >"$INST_DEST/KEEP.TXT"
   for i in $(seq 1 50); do printf '"1" "R" "0" "" "F%d" "F%d" "" "" "" "2097151"\n' "$i" "$i"; done
   printf '[Win95directories]\n"1" "C:\\PivTest\\"\n"2" "%s"\n' "$PV_TEST-space"; } | inst_script
 inst_start
-ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+ist wait dest start >/dev/null && inst_press dest 1
 pv_check "disk-space message" ist wait msgbox start
 pv_eq "disk-space message: caption" "Not Enough Disk Space" "$(ist title msgbox)"
 text=$(ist text msgbox 0xFFFF)

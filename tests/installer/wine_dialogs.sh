@@ -49,7 +49,7 @@ controls_match loading loading 129 "$loading_out"
 
 pv_check "destination dialog" ist wait dest start
 controls_match destination dest 126
-ist click dest 1 >/dev/null
+inst_press dest 1
 
 pv_check "disk prompt for the third file" ist wait disk start
 controls_match "disk prompt" disk 125

@@ -61,7 +61,7 @@ for ver in default nt351; do
 
     pv_check "$ver: destination dialog" ist wait dest start
     fits "$ver: destination dialog 126" 126 "$(ist hwnd dest)"
-    ist click dest 1 >/dev/null
+    inst_press dest 1
 
     # The disk prompt for HELP.TXT, over the copy dialog: moved aside.
     pv_check "$ver: disk prompt" ist wait disk start

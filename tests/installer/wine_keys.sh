@@ -38,7 +38,7 @@ key_row() {
     inst_file F01.DAT
     gl_standin "$PV_TEST-$row"
     inst_start
-    ist wait dest start >/dev/null && ist click dest 1 >/dev/null
+    ist wait dest start >/dev/null && inst_press dest 1
     # The key is pressed by the call that sees the dialog come: the copy may
     # be over before a second program has started.
     if [ "$key" = enter ]; then

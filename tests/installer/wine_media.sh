@@ -26,7 +26,7 @@ trap 'unmount; pv_cleanup' EXIT
 answer() {
     pv_check "$1: destination dialog" ist wait dest start || return 1
     ist set dest 111 "$INST_DEST_W" >/dev/null
-    ist click dest 1 >/dev/null
+    inst_press dest 1
     local copied
     pv_check "$1: the copy goes on to the group step" ist wait name long
     copied=$?

@@ -297,9 +297,18 @@ pv_window() {
 }
 
 # pv_reg_query KEY VALUE: prints "TYPE DATA" of a value, nothing when it is missing.
+# reg exits 1 for a missing key or value; any other failure, or a success
+# without the value's line, is a read that failed: it is logged and tried
+# again, as it would otherwise read as a missing value.
 pv_reg_query() {
-    pv_run reg query "$1" /v "$2" 2>/dev/null |
-        awk -v v="$2" '$1 == v { $1 = ""; sub(/^ +/, ""); print; exit }'
+    local out rc try line
+    for try in 1 2 3; do
+        out=$(pv_run reg query "$1" /v "$2"); rc=$?
+        line=$(awk -v v="$2" '$1 == v { $1 = ""; sub(/^ +/, ""); print; exit }' <<<"$out")
+        if [ -n "$line" ] || [ "$rc" = 1 ]; then break; fi
+        pv_log "  reg query $1 /v $2: exit $rc and no value (try $try): $(tr '\n' ' ' <<<"$out" | head -c 200)" >&2
+    done
+    [ -z "$line" ] || echo "$line"
 }
 
 # pv_shot NAME: save the virtual screen to the run's shots folder.
