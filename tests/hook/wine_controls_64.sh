@@ -15,13 +15,19 @@ CT_BITS=64
 ct_start_pivara || pv_finish
 
 # What Wine does by itself, for the log: no call of the 32-bit hook, so the
-# middle click reaches 64-bit WordPad as it is and selects nothing.
+# middle click reaches 64-bit WordPad as it is and selects nothing.  That
+# WordPad is ended after: the table starts its own, and with two of them up
+# a row's reads and clicks could name different windows.
+ct_gone() { ! ct "$1" exists; }
 if ct_word_start; then
+    wordpad=$PV_LAST_PID
     read -r x y < <(ct_word_point)
     pv_wait start ct_under "$CT_word_TITLE" "$x" "$y"
     xdotool mousemove "$x" "$y" click 2
     sleep 2
     pv_log "without the stand-in a middle click in 64-bit WordPad leaves the selection at $(ct "$CT_RICH" sel)"
+    kill "$wordpad"
+    pv_wait start ct_gone "$CT_word_TOP" || pv_log "the first WordPad is still up"
 fi
 
 # ooc_start BIN: one half of the stand-in, up and hooked.
