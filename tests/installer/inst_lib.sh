@@ -105,13 +105,17 @@ inst_complete_ends() {
     pv_eq "complete run: exit code 1" 1 "$PV_RC"
 }
 
-# inst_watch KIND: from now on, a dialog of the kind is watched for.
+# inst_watch KIND [KEY]: from now on, a dialog of the kind is watched for;
+# with KEY (escape or enter) the key is pressed in it the moment it shows,
+# by a watcher already running: one started after the dialog came can be
+# too late for a short step (seen: a copy over before the Esc came).
 # inst_never_showed: none has shown since; checked once the installer has
 # got past where it would have shown one (its end, or a later dialog):
 # that point is the marker, so no quiet period is waited out.
+# inst_watched: the watcher saw the dialog (and pressed its key).
 inst_watch() {
     local err=$PIVARA_RUN/$PV_NAME-watch-$1.err
-    pv_start -o /dev/null -e "$err" "$PIVARA_TOOLS/ist_ctl.exe" wait "$1" long
+    pv_start -o /dev/null -e "$err" "$PIVARA_TOOLS/ist_ctl.exe" "${2:-wait}" "$1" long
     INST_WATCHER=$PV_LAST_PID
     pv_wait start grep -q '^ist_ctl: waiting' "$err"
 }
@@ -120,6 +124,9 @@ inst_never_showed() {
     pv_ended "$INST_WATCHER" && r=1
     kill "$INST_WATCHER" 2>/dev/null
     return $r
+}
+inst_watched() {
+    pv_wait_rc "$INST_WATCHER" long && [ "$PV_RC" = 0 ]
 }
 
 # limit_case NAME SILENT [DIRECTORY_LINE]: a script that would install

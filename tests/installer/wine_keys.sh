@@ -38,13 +38,15 @@ key_row() {
     inst_file F01.DAT
     gl_standin "$PV_TEST-$row"
     inst_start
-    ist wait dest start >/dev/null && inst_press dest 1
-    # The key is pressed by the call that sees the dialog come: the copy may
-    # be over before a second program has started.
+    ist wait dest start >/dev/null
+    # The key's watcher runs before the step's dialog can come: the copy may
+    # be over before a program started after it has looked.
+    inst_watch "$step" "$([ "$key" = enter ] && echo enter || echo escape)"
+    inst_press dest 1
     if [ "$key" = enter ]; then
-        pv_check "$row: the $step dialog, Enter" ist enter "$step" start
+        pv_check "$row: the $step dialog, Enter" inst_watched
     else
-        pv_check "$row: the $step dialog, Esc" ist escape "$step" start
+        pv_check "$row: the $step dialog, Esc" inst_watched
         inst_box_is "$row: Esc asks" "Do you Really Want to exit Install?"
         before=$(copied)
         pv_check "$row: nothing of the step runs while asked" stands_still "$before"
