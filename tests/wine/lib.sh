@@ -167,14 +167,18 @@ pv_eq() {
 # read before the wait ($(...) in the arguments is read once).
 pv_wait() {
     local limit; limit=$(pv_limit "$1"); shift
-    local end=$((SECONDS + limit)) said=$PIVARA_RUN/pv_wait.$$
+    local end=$((SECONDS + limit)) said=$PIVARA_RUN/pv_wait.$$ pause=0.05
     until "$@" >"$said" 2>&1; do
         if [ $SECONDS -ge $end ]; then
             [ -n "${PV_WAIT_QUIET:-}" ] ||
                 pv_log "  waited $limit s for: $* (it said last: $(tr -d '\r' <"$said" | head -c 300 | tr '\n' ' '))" >&2
             return 1
         fi
-        sleep 0.05
+        sleep "$pause"
+        # A try is often a Windows program started anew, which costs as much
+        # as a program's start: a long wait asks less often, so that the
+        # waiting does not take the processors from what it waits for.
+        case $pause in 0.05) pause=0.1 ;; 0.1) pause=0.2 ;; 0.2) pause=0.4 ;; esac
     done
 }
 

@@ -42,13 +42,17 @@ int PvtLimit(const char *arg)
 
 int PvtWait(PvtCheck check, void *ctx, int seconds)
 {
-    DWORD end = GetTickCount() + (DWORD)(seconds < 0 ? 0 : seconds) * 1000;
+    DWORD end = GetTickCount() + (DWORD)(seconds < 0 ? 0 : seconds) * 1000, pause = 20;
     for (;;) {
         if (check(ctx))
             return 1;
         if ((LONG)(GetTickCount() - end) >= 0)
             return 0;
-        Sleep(20);
+        Sleep(pause);
+        /* A long wait looks less often: each look asks the server, which
+         * the programs looked at need too. */
+        if (pause < 100)
+            pause += 20;
     }
 }
 

@@ -24,8 +24,8 @@ extern "C" {
 /* Seconds of a named limit, or of a number of seconds; -1 for neither. */
 int PvtLimit(const char *arg);
 
-/* Runs check(ctx) every 20 ms until it returns nonzero (1) or the seconds
- * have passed (0). */
+/* Runs check(ctx) every 20 ms, then less often (up to 100 ms), until it
+ * returns nonzero (1) or the seconds have passed (0). */
 typedef int (*PvtCheck)(void *ctx);
 int PvtWait(PvtCheck check, void *ctx, int seconds);
 
