@@ -81,12 +81,15 @@ static int HookRelease(HookState *s, uint32_t *state, uintptr_t tag, uintptr_t o
     uint32_t was = *state;
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF)
         return HOOK_SWALLOW;
-    if (was >= ACT_RUN_COMMAND) {     /* the ActionCode of a chord */
+    if (was >= ACT_RUN_COMMAND || was == BTN_SWALLOW_ANY) {  /* a chord's ActionCode */
         *state = BTN_IDLE;
         return HOOK_SWALLOW;
     }
     if (was >= BTN_SWALLOW_TWO) {
-        *state = was - 1;
+        /* The hook's own release and the user's, in either order: an
+         * application slow to take the press that set this finds the
+         * user's queued first, and the own one must not pass after it. */
+        *state = was == BTN_SWALLOW_TWO && tag != own ? BTN_SWALLOW_ANY : was - 1;
         return HOOK_SWALLOW;
     }
     if (tag == own)

@@ -12,8 +12,10 @@
 extern "C" {
 #endif
 
-/* PrimaryState / SecondaryState; ActionCodes of 10 and above also occur. */
-enum { BTN_IDLE = 0, BTN_HELD = 1, BTN_SWALLOW_ONE = 2, BTN_SWALLOW_TWO = 3 };
+/* PrimaryState / SecondaryState; ActionCodes of 10 and above also occur.
+ * BTN_SWALLOW_ANY: the last of BTN_SWALLOW_TWO's releases, which is the
+ * hook's own when the user's came first. */
+enum { BTN_IDLE = 0, BTN_HELD = 1, BTN_SWALLOW_ONE = 2, BTN_SWALLOW_TWO = 3, BTN_SWALLOW_ANY = 4 };
 /* DragLockPrimary / DragLockSecondary. */
 enum { LOCK_OFF = 0, LOCK_HELD = 1, LOCK_RELEASED = 2 };
 /* DoubleClickStage: where a synthesised double click is (hook_double.c). */

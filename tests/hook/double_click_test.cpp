@@ -259,6 +259,47 @@ TEST_F(Gesture, EveryDoubleClickGestureGivesOneDoubleClick)
     }
 }
 
+// An application that takes the chord's secondary press late: by then the
+// user's own releases are queued ahead of the events the worker sends.  It
+// still gets one double click, and never the release of a secondary press
+// it did not see (a window would take that as a right click, and open its
+// context menu over the double click).
+TEST_F(Gesture, UsersReleasesQueuedBeforeTheWorkers)
+{
+    const System counting{true, true}, notCounting{false, true};
+    struct Row {
+        const char *name;
+        std::vector<std::string> gesture;
+        const char *app;
+    };
+    const Row rows[] = {
+        {"Left then Right", {"L+", "R+", "R-", "L-"}, "L+ L- L2 L-"},
+        {"Left then Right, left released first", {"L+", "R+", "L-", "R-"}, "L+ L- L2 L-"},
+        {"Middle then Right", {"M+", "R+", "R-", "M-"}, "L+ L- L2 L-"},
+    };
+    for (const Row &r : rows) {
+        for (System sys : {counting, notCounting}) {
+            for (bool swapped : {false, true}) {
+                SCOPED_TRACE(std::string(r.name) + (sys.counts ? ", counting" : ", not counting") +
+                             (swapped ? ", buttons swapped" : ""));
+                start(sys, true, swapped);
+                for (const std::string &st : r.gesture) {
+                    int b = st[0] == 'L' ? 0 : st[0] == 'R' ? 1 : 2;
+                    queue.push_back({b, st[1] == '+', 0, g_os.tick});
+                    g_os.tick += 50;
+                }
+                deliverAll();
+                EXPECT_EQ(seen(), r.app);
+                EXPECT_EQ(state.SecondaryState, (uint32_t)BTN_IDLE);
+                // And the clicks of either button afterwards are whole.
+                app.clear();
+                user({"wait 1000", "L+", "L-", "wait 1000", "R+", "R-"});
+                EXPECT_EQ(seen(), "L+ L- R+ R-");
+            }
+        }
+    }
+}
+
 // The surplus press is left out when the hook has already seen the double
 // click arrive; where the application is slower it is sent and swallowed.
 TEST_F(Gesture, SurplusPressLeftOutWhenTheApplicationKeepsUp)

@@ -452,9 +452,11 @@ TEST_F(Machine, ReleaseTable)
         {BTN_HELD, false, BTN_IDLE, HOOK_PASS},       {BTN_HELD, true, BTN_HELD, HOOK_PASS},
         {BTN_SWALLOW_ONE, false, BTN_IDLE, HOOK_SWALLOW},
         {BTN_SWALLOW_ONE, true, BTN_SWALLOW_ONE, HOOK_PASS},
-        {BTN_SWALLOW_TWO, false, BTN_SWALLOW_ONE, HOOK_SWALLOW},
+        // The user's release before the hook's own: that is the last.
+        {BTN_SWALLOW_TWO, false, BTN_SWALLOW_ANY, HOOK_SWALLOW},
         {BTN_SWALLOW_TWO, true, BTN_SWALLOW_ONE, HOOK_SWALLOW},
-        {4, false, 3, HOOK_SWALLOW}, {9, true, 8, HOOK_SWALLOW},
+        {BTN_SWALLOW_ANY, false, BTN_IDLE, HOOK_SWALLOW}, {BTN_SWALLOW_ANY, true, BTN_IDLE, HOOK_SWALLOW},
+        {5, false, 4, HOOK_SWALLOW}, {9, true, 8, HOOK_SWALLOW},
         {ACT_RUN_COMMAND, false, BTN_IDLE, HOOK_SWALLOW}, {ACT_COPY, true, BTN_IDLE, HOOK_SWALLOW},
         {0xFFFFFFFFu, false, BTN_IDLE, HOOK_SWALLOW},
     };
