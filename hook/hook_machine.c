@@ -81,7 +81,8 @@ static int HookRelease(HookState *s, uint32_t *state, uintptr_t tag, uintptr_t o
     uint32_t was = *state;
     if (s->DragLockPrimary != LOCK_OFF || s->DragLockSecondary != LOCK_OFF)
         return HOOK_SWALLOW;
-    if (was >= ACT_RUN_COMMAND || was == BTN_SWALLOW_ANY) {  /* a chord's ActionCode */
+    /* A chord's ActionCode, or the last of two releases to swallow. */
+    if (was >= ACT_RUN_COMMAND || was == BTN_SWALLOW_ANY) {
         *state = BTN_IDLE;
         return HOOK_SWALLOW;
     }

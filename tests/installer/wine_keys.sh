@@ -41,12 +41,12 @@ key_row() {
     ist wait dest start >/dev/null
     # The key's watcher runs before the step's dialog can come: the copy may
     # be over before a program started after it has looked.
-    inst_watch "$step" "$([ "$key" = enter ] && echo enter || echo escape)"
+    local press=escape name=Esc
+    [ "$key" = enter ] && press=enter name=Enter
+    inst_watch "$step" "$press"
     inst_press dest 1
-    if [ "$key" = enter ]; then
-        pv_check "$row: the $step dialog, Enter" inst_watched
-    else
-        pv_check "$row: the $step dialog, Esc" inst_watched
+    pv_check "$row: the $step dialog, $name" inst_watched
+    if [ "$key" != enter ]; then
         inst_box_is "$row: Esc asks" "Do you Really Want to exit Install?"
         before=$(copied)
         pv_check "$row: nothing of the step runs while asked" stands_still "$before"
