@@ -42,12 +42,31 @@ wine32_check() {
 # Every tool calls Wine's 64-bit loader first: it starts 64-bit programs
 # itself and hands 32-bit ones to the 32-bit loader.  Debian's "wine" command
 # goes through the 32-bit loader even for 64-bit programs, which costs a lot
-# where that loader is emulated.
+# where that loader is emulated.  Wine's own programs named bare (reg,
+# regedit, cmd) are given by their path in the prefix: the loader would hand
+# a bare name to start.exe to search for, a process more for each start and
+# about three times the processor time of a "reg query".  Not explorer: a
+# program it starts on a desktop of its own then writes no output.
 write_wrappers() { # folder
     local name
     mkdir -p "$1"
     for name in wine wine-stable wine64; do
-        printf '#!/bin/sh\nWINELOADER=/usr/lib/wine/wine64 exec /usr/lib/wine/wine64 "$@"\n' >"$1/$name"
+        cat >"$1/$name" <<'EOW'
+#!/bin/sh
+case $1 in
+    */* | *\\* | '' | explorer | explorer.exe) ;;
+    *)  n=$1
+        case $n in *.exe | *.EXE) ;; *) n=$n.exe ;; esac
+        for d in system32 ''; do
+            if [ -f "$WINEPREFIX/drive_c/windows/${d:+$d/}$n" ]; then
+                shift
+                set -- "C:\\windows\\${d:+$d\\}$n" "$@"
+                break
+            fi
+        done ;;
+esac
+WINELOADER=/usr/lib/wine/wine64 exec /usr/lib/wine/wine64 "$@"
+EOW
         chmod +x "$1/$name"
     done
 }
@@ -72,6 +91,9 @@ start_display() {
     echo "$n"
 }
 
+# A slot's environment.  No bus drivers for USB and HID devices: the tests
+# use none, and the HID bus's thread takes a few per cent of a processor in
+# every slot for as long as its prefix is up.
 write_env() { # DIR DISPLAY
     cat >"$1/env.sh" <<EOV
 export DISPLAY=:$2
@@ -79,7 +101,7 @@ export HOME='$1/home'
 export WINEPREFIX='$1/pfx'
 export WINEARCH=win64
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
+export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winebus.sys,wineusb.sys=d'
 export WINELOADER=/usr/lib/wine/wine64
 export PIVARA_RUN='$1'
 export PATH='$1/path':"\$PATH"
