@@ -12,17 +12,30 @@ sel_end_at_least() { [ "$(sel_end)" -ge "$1" ]; }
 sel_is_not() { [ "$(hk_note getsel)" != "$1" ]; }
 
 # drag_and_release: press at "alpha", drag to "bravo", pulse the middle
-# button, let go, then move on to "delta".
+# button, let go.
 drag_and_release() {
     xdotool mousemove "$x1" "$y1" mousedown 1 sleep 0.1 mousemove "$x2" "$y2" sleep 0.1
     xdotool mousedown 2 sleep 0.05 mouseup 2 sleep 0.05
-    xdotool mouseup 1 sleep 0.1 mousemove $((x3 - 4)) "$y3" sleep 0.05 mousemove "$x3" "$y3"
+    xdotool mouseup 1 sleep 0.1
+}
+
+# on_to_delta: the pointer moves on to "delta", and the selection reaches
+# it.  Moved again on every try, as a hand goes on moving: the lock's held
+# button is pressed by a key event only after the first move that finds the
+# button let go, and on a loaded machine that key can come behind the moves
+# of one try.
+on_to_delta() {
+    xdotool mousemove $((x3 - 4)) "$y3" sleep 0.05 mousemove "$x3" "$y3"
+    sel_end_at_least 19
 }
 
 app_clear_settings
 cf_version default
 app_store_general quiet=1 twob=3
-cf_store Drag2Mode=1
+# The middle button copies: its own double click, clicked by a worker whose
+# events queue behind the test's release and moves on a loaded machine,
+# would land on whatever word the pointer had moved to by then.
+cf_store Drag2Mode=1 Button3Mode=101 Button3Cmd=text: Cmd3Mode=5
 app_start || { pv_log "Pivara did not start"; pv_finish; }
 hk_start_notepad || pv_finish
 read -r x1 y1 <<<"$(hk_char_point 1)"
@@ -41,7 +54,7 @@ pv_eq "Right Drag Lock off stores 0" "REG_DWORD 0x0" "$(cf_reg Drag4Mode)"
 
 hk_note setsel 0 0
 drag_and_release
-pv_check "with the lock off the release ends the drag" pv_never sel_end_at_least 19
+pv_check "with the lock off the release ends the drag" pv_never on_to_delta
 
 pv_check "the chord setup opens again" cf_open_chords || pv_finish
 cf_click "$TC" 1219
@@ -51,7 +64,7 @@ pv_eq "Left Drag Lock on stores 1" "REG_DWORD 0x1" "$(cf_reg Drag2Mode)"
 
 hk_note setsel 0 0
 drag_and_release
-pv_check "with the lock on the drag goes on after the release" pv_wait soon sel_end_at_least 19
+pv_check "with the lock on the drag goes on after the release" pv_wait soon on_to_delta
 locked=$(hk_note getsel)
 xdotool mousedown 1 sleep 0.05 mouseup 1 sleep 0.1 mousemove "$x2" "$y2" sleep 0.05 mousemove $((x2 + 3)) "$y2"
 pv_check "the next primary press ends it" pv_never sel_is_not "$locked"
