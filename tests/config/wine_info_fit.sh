@@ -56,12 +56,12 @@ window_fits() {
 }
 setup_builder() {
     dlg move "$T3" 0 500 >/dev/null
-    dlg click "$T3" 1037 >/dev/null
+    pv_click_opens "$T3" 1037 "$TB"
     window_fits "$ver: builder 210" "$CF_EXE" 210 "$TB" 2
 }
 popup_builder() {
     dlg move 'Pivara Command Panel' 0 380 >/dev/null
-    dlg click 'Pivara Command Panel' 1165 >/dev/null
+    pv_click_opens 'Pivara Command Panel' 1165 'Build Command 7'
     window_fits "$ver: popup builder 207" "$CF_EXE" 207 'Build Command 7' 2
 }
 # Read at every poll: the box may come after the wait has begun.

@@ -295,6 +295,20 @@ dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 pv_dialog() { dlg wait "$1" "${2:-start}" >/dev/null; }
 pv_dialog_gone() { dlg gone "$1" "${2:-start}" >/dev/null; }
 
+# pv_click_opens WINDOW ID TITLE: button ID of WINDOW clicked until a window
+# TITLE is up.  A click posted as WINDOW is still being moved or activated
+# can come to nothing on a loaded machine (seen once: a builder never came),
+# so it is sent again while none is up.
+pv_click_opens() {
+    local try
+    for try in 1 2 3 4; do
+        dlg click "$1" "$2" >/dev/null
+        pv_dialog "$3" retry && return 0
+        pv_log "  no [$3] after a click on $2 of [$1] (try $try)"
+    done
+    return 1
+}
+
 # pv_window TITLE_REGEX [LIMIT]: wait for a window whose title matches; prints its X id.
 pv_window() {
     timeout "$(pv_limit "${2:-soon}")" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n 1
