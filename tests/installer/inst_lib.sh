@@ -69,21 +69,15 @@ inst_box_is() {
 
 # inst_press KIND ID: button ID of the shown dialog of the kind clicked
 # until that dialog has gone (or, for a dialog other than a message box, a
-# message box has come over it).  A click posted as the dialog is still
-# being activated can come to nothing on a loaded machine (seen twice: the
-# final message stayed up and the next case read it; the destination
-# dialog stayed and the run never went on), so it is sent again, to that
-# same window only: the next one may already be up.
+# message box has come over it).  Without the repeat a click was seen twice
+# to come to nothing: the final message stayed up and the next case read
+# it; the destination dialog stayed and the run never went on.
 inst_press() {
-    local w try
+    local w
     w=$(ist hwnd "$1") || return 1
-    for try in 1 2 3 4; do
-        dlg click "$w" "$2" >/dev/null
-        PV_WAIT_QUIET=1 pv_wait retry inst_pressed "$1" "$w" && return 0
-        pv_log "  the $1 dialog $w is still up after a click on $2 (try $try)"
-    done
-    return 1
+    pv_click_until "$w" "$2" "the $1 dialog is still up" inst_pressed_soon "$1" "$w"
 }
+inst_pressed_soon() { PV_WAIT_QUIET=1 pv_wait retry inst_pressed "$@"; }
 inst_pressed() {
     [ "$(dlg count "$2")" = 0 ] || { [ "$1" != msgbox ] && ist text msgbox 0xFFFF >/dev/null; }
 }

@@ -295,19 +295,24 @@ dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 pv_dialog() { dlg wait "$1" "${2:-start}" >/dev/null; }
 pv_dialog_gone() { dlg gone "$1" "${2:-start}" >/dev/null; }
 
-# pv_click_opens WINDOW ID TITLE: button ID of WINDOW clicked until a window
-# TITLE is up.  A click posted as WINDOW is still being moved or activated
-# can come to nothing on a loaded machine (seen once: a builder never came),
-# so it is sent again while none is up.
-pv_click_opens() {
-    local try
+# pv_click_until WINDOW ID WHAT WAIT...: button ID of WINDOW clicked until
+# the command WAIT, which waits about `retry` for the click's effect, comes
+# true; WHAT is logged for each click that had none.  A click posted as its
+# window is still being moved or activated can come to nothing on a loaded
+# machine, so it is sent again, to that same window only.
+pv_click_until() {
+    local w=$1 id=$2 what=$3 try; shift 3
     for try in 1 2 3 4; do
-        dlg click "$1" "$2" >/dev/null
-        pv_dialog "$3" retry && return 0
-        pv_log "  no [$3] after a click on $2 of [$1] (try $try)"
+        dlg click "$w" "$id" >/dev/null
+        "$@" && return 0
+        pv_log "  $what after a click on $id of [$w] (try $try)"
     done
     return 1
 }
+
+# pv_click_opens WINDOW ID TITLE: button ID of WINDOW clicked until a window
+# TITLE is up (seen once without it: a builder never came).
+pv_click_opens() { pv_click_until "$1" "$2" "no [$3]" pv_dialog "$3" retry; }
 
 # pv_window TITLE_REGEX [LIMIT]: wait for a window whose title matches; prints its X id.
 pv_window() {
