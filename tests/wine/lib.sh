@@ -292,8 +292,20 @@ dlg() { pv_run "$PIVARA_TOOLS/pvdlgdump.exe" "$@"; }
 # class:NAME or class:NAME=TITLE).  The limit is "start" unless given: on a
 # loaded machine a dialog can take long to come, or to store its settings
 # and go.
-pv_dialog() { dlg wait "$1" "${2:-start}" >/dev/null; }
-pv_dialog_gone() { dlg gone "$1" "${2:-start}" >/dev/null; }
+pv_dialog() { pv_dlg_wait wait "$1" "${2:-start}"; }
+pv_dialog_gone() { pv_dlg_wait gone "$1" "${2:-start}"; }
+# pvdlgdump's wait and gone exit 0 or 2, nothing else: another exit code is
+# a start of the helper that never ran its wait (seen once: a 64-bit one
+# ended with 1 within 0.2 s and wrote nothing), logged and run again.
+pv_dlg_wait() {
+    local try rc
+    for try in 1 2 3; do
+        dlg "$@" >/dev/null; rc=$?
+        case $rc in 0) return 0 ;; 2) return 1 ;; esac
+        pv_log "  pvdlgdump $1 [$2]: exit $rc, which it never gives (try $try)" >&2
+    done
+    return 1
+}
 
 # pv_click_until WINDOW ID WHAT WAIT...: button ID of WINDOW clicked until
 # the command WAIT, which waits about `retry` for the click's effect, comes

@@ -16,10 +16,13 @@ script=$(cd "$(dirname "$script")" && pwd)/$(basename "$script")
 build=$(cd "$build" 2>/dev/null && pwd) || { echo "run-one: no build folder ${2:-build/i686}" >&2; exit 2; }
 [ -f "$build/bin/PIVARA.EXE" ] || { echo "run-one: $build is not a built Windows tree (no bin/PIVARA.EXE)" >&2; exit 2; }
 
-arch=i686
-grep -q 'CMAKE_SIZEOF_VOID_P:INTERNAL=8' "$build/CMakeCache.txt" 2>/dev/null && arch=x86_64
-tools=$build/bin
-[ "$arch" = i686 ] && [ -d "$build/tools64/bin" ] && tools=$build/tools64/bin
+# The tree's bitness and helpers' folder, as ctest gives them to its tests.
+ctest_env() {
+    grep -rhoE "$1=[^;\"]+" "$build/tests" --include=CTestTestfile.cmake 2>/dev/null | head -n 1 | cut -d= -f2-
+}
+arch=$(ctest_env PIVARA_ARCH)
+tools=$(ctest_env PIVARA_TOOLS)
+[ -n "$arch" ] && [ -d "$tools" ] || { echo "run-one: $build has no Wine tests registered" >&2; exit 2; }
 
 # The test's ctest name, as the build registered the script (else one made
 # from its folder and name): its log lines and leftovers carry it.
