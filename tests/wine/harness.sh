@@ -93,14 +93,16 @@ start_display() {
 
 # A slot's environment.  No bus drivers for USB and HID devices: the tests
 # use none, and the HID bus's thread takes a few per cent of a processor in
-# every slot for as long as its prefix is up.
+# every slot for as long as its prefix is up.  Wine's error messages only:
+# they go to the programs' stderr, which a failed test shows, and say why a
+# program that ends at once did.
 write_env() { # DIR DISPLAY
     cat >"$1/env.sh" <<EOV
 export DISPLAY=:$2
 export HOME='$1/home'
 export WINEPREFIX='$1/pfx'
 export WINEARCH=win64
-export WINEDEBUG=-all
+export WINEDEBUG=-all,err+all
 export WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe,winebus.sys,wineusb.sys=d'
 export WINELOADER=/usr/lib/wine/wine64
 export PIVARA_RUN='$1'

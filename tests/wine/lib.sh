@@ -202,14 +202,19 @@ pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
 pv_run() {
-    local rc out
+    local rc out t0=$EPOCHREALTIME
     out=$(mktemp "$PIVARA_RUN/pv_run.XXXXXX")
     # Through a file, not a pipe: a Wine service the program starts could
     # inherit a pipe and keep the reader waiting.
     wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
     rc=$?
-    local what="$*"
-    printf '%s rc=%s %s\n' "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
+    local what="$*" said=''
+    # A failure's first output is traced with it, and how long it ran: a
+    # program that ends at once with an exit code it never gives is a start
+    # that went wrong, not an answer.
+    [ "$rc" = 0 ] || said=$(tr -d '\r' <"$out" | head -c 120 | tr '\n' ' ')
+    printf '%s rc=%s %sms %s%s\n' "$EPOCHREALTIME" "$rc" "$(( (${EPOCHREALTIME//[.,]/} - ${t0//[.,]/}) / 1000 ))" \
+        "${what:0:200}" "${said:+ (said: $said)}" >>"$PV_TRACE"
     tr -d '\r' <"$out"
     rm -f "$out"
     return "$rc"
@@ -374,7 +379,7 @@ pv_finish() {
         tail -c +$((PV_STDERR_START + 1)) "$PIVARA_RUN/wine-stderr.log" | tail -n 40
     fi
     if [ "$PV_FAILS" -ne 0 ] && [ -s "$PV_TRACE" ]; then
-        pv_log "programs run and started (last 30: time, exit code or start, command):"
+        pv_log "programs run and started (last 30: time, exit code and time taken or start, command):"
         tail -n 30 "$PV_TRACE"
     fi
     [ "$PV_FAILS" -eq 0 ]
