@@ -179,7 +179,11 @@ ct_try() {
     else
         hk_gesture "$g" "$x" "$y"
     fi
-    pv_check "$row: $CT_MODE $g gives a double click" pv_wait start "ct_${row}_done"
+    # A failure leaves the screen and the window under the pointer.
+    pv_check "$row: $CT_MODE $g gives a double click" pv_wait start "ct_${row}_done" || {
+        pv_shot "$row-$CT_MODE-$g"
+        pv_log "  the window under the pointer: \"$(ct_title_at "$x" "$y")\""
+    }
     "ct_${row}_reset"
 }
 
