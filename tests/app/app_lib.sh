@@ -45,7 +45,11 @@ app_store_general() {
 app_start() {
     pv_start "$PV_PIVARA" "$@"
     APP_PID=$PV_LAST_PID
-    app_ctl wait-window start >/dev/null && app_ctl menu >/dev/null
+    if ! app_ctl wait-window start >/dev/null; then
+        pv_log "  PIVARA.EXE $* showed no window: $(pv_proc_state "$APP_PID")"
+        return 1
+    fi
+    app_ctl menu >/dev/null
 }
 
 # app_count: how many "PivaraApp" windows exist.

@@ -262,6 +262,22 @@ pv_wait_rc() {
     printf '%s rc=%s %s (started)\n' "$EPOCHREALTIME" "$PV_RC" "${PV_STARTED[$pid]:-}" >>"$PV_TRACE"
 }
 
+# pv_proc_state PID: one line on a started program that has not done what
+# it should: whether it has ended (pv_wait_rc gives its exit code), else
+# how long it has run and what each of its threads waits in (the kernel's
+# wait channel and system call number), to tell a hang from a slow start.
+pv_proc_state() {
+    local pid=$1 t line=''
+    if pv_ended "$pid"; then
+        echo "it has ended"
+        return
+    fi
+    for t in /proc/"$pid"/task/*; do
+        line+=" $(cat "$t/comm" 2>/dev/null):$(cat "$t/wchan" 2>/dev/null):$(cut -d' ' -f1 "$t/syscall" 2>/dev/null)"
+    done
+    echo "running for $(ps -o etimes= -p "$pid" | tr -d ' ') s; threads (name:wait:call):$line"
+}
+
 # pv_reg_add KEY /v NAME [/t TYPE] /d DATA: reg add, the value replaced if
 # there; tried three times, and a failure is logged: a value missing now
 # reads back wrong much later, far from its cause.
