@@ -199,16 +199,33 @@ pv_is() {
 # and check once: that is faster and proves more.
 pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 
+# pv_start_failed RC LOG SIZE: whether a program that ended with RC never
+# ran at all.  Wine's loader now and then finds the fixed address of the
+# page every process shares with the system taken ("failed to map the
+# shared user data"), most often for 32-bit programs under emulation, and
+# ends the process before any of its code, or the server, saw it: such a
+# start can be made again.  It is told by that message among what was
+# written to LOG after SIZE bytes.
+pv_start_failed() {
+    [ "$1" != 0 ] && tail -c +$(($3 + 1)) "$2" 2>/dev/null | grep -q 'failed to map the shared user data'
+}
+
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
 pv_run() {
-    local rc out t0=$EPOCHREALTIME
+    local rc out t0=$EPOCHREALTIME log=$PIVARA_RUN/wine-stderr.log size try
     out=$(mktemp "$PIVARA_RUN/pv_run.XXXXXX")
-    # Through a file, not a pipe: a Wine service the program starts could
-    # inherit a pipe and keep the reader waiting.
-    wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
-    rc=$?
     local what="$*" said=''
+    for try in 1 2 3; do
+        size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        # Through a file, not a pipe: a Wine service the program starts could
+        # inherit a pipe and keep the reader waiting.
+        wine "$@" </dev/null >"$out" 2>>"$log"
+        rc=$?
+        pv_start_failed "$rc" "$log" "$size" || break
+        printf '%s rc=%s %s: Wine could not start it (its shared user data), run again\n' \
+            "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
+    done
     # A failure's first output is traced with it, and how long it ran: a
     # program that ends at once with an exit code it never gives is a start
     # that went wrong, not an answer.
@@ -264,18 +281,24 @@ pv_wait_rc() {
 
 # pv_proc_state PID: one line on a started program that has not done what
 # it should: whether it has ended (pv_wait_rc gives its exit code), else
-# how long it has run and what each of its threads waits in (the kernel's
-# wait channel and system call number), to tell a hang from a slow start.
+# how long it has run and, for it and the processes under it (a 32-bit
+# program runs under start.exe), what each thread waits in: the kernel's
+# wait channel and system call number.  It tells a hang from a slow start.
 pv_proc_state() {
-    local pid=$1 t line=''
+    local pid=$1 p t line='' pids
     if pv_ended "$pid"; then
         echo "it has ended"
         return
     fi
-    for t in /proc/"$pid"/task/*; do
-        line+=" $(cat "$t/comm" 2>/dev/null):$(cat "$t/wchan" 2>/dev/null):$(cut -d' ' -f1 "$t/syscall" 2>/dev/null)"
+    pids=$pid
+    for p in $(pgrep -P "$pid"); do pids+=" $p $(pgrep -P "$p" | tr '\n' ' ')"; done
+    for p in $pids; do
+        line+=" [$(tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null | head -c 60)]"
+        for t in /proc/"$p"/task/*; do
+            line+=" $(cat "$t/comm" 2>/dev/null):$(cat "$t/wchan" 2>/dev/null):$(cut -d' ' -f1 "$t/syscall" 2>/dev/null)"
+        done
     done
-    echo "running for $(ps -o etimes= -p "$pid" | tr -d ' ') s; threads (name:wait:call):$line"
+    echo "running for $(ps -o etimes= -p "$pid" | tr -d ' ') s; processes and threads (name:wait:call):$line"
 }
 
 # pv_reg_add KEY /v NAME [/t TYPE] /d DATA: reg add, the value replaced if
