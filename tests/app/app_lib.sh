@@ -52,7 +52,7 @@ app_start() {
             app_ctl menu >/dev/null
             return
         fi
-        pv_log "  PIVARA.EXE $* showed no window: $(pv_proc_state "$APP_PID")"
+        pv_log "  PIVARA.EXE $* showed no window: $(pv_proc_state "$APP_PID" PIVARA.EXE)"
         # A start Wine could not make (see pv_start_failed) is made again.
         pv_ended "$APP_PID" && pv_start_failed 1 "$log" "$size" || return 1
         pv_log "  Wine could not start it (its shared user data): once more"

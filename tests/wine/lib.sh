@@ -202,10 +202,9 @@ pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 # pv_start_failed RC LOG SIZE: whether a program that ended with RC never
 # ran at all.  Wine's loader now and then finds the fixed address of the
 # page every process shares with the system taken ("failed to map the
-# shared user data"), most often for 32-bit programs under emulation, and
-# ends the process before any of its code, or the server, saw it: such a
-# start can be made again.  It is told by that message among what was
-# written to LOG after SIZE bytes.
+# shared user data") and ends the process with 1 before any of its code, or
+# the server, saw it: such a start can be made again.  It is told by that
+# message among what was written to LOG after SIZE bytes.
 pv_start_failed() {
     [ "$1" != 0 ] && tail -c +$(($3 + 1)) "$2" 2>/dev/null | grep -q 'failed to map the shared user data'
 }
@@ -279,19 +278,23 @@ pv_wait_rc() {
     printf '%s rc=%s %s (started)\n' "$EPOCHREALTIME" "$PV_RC" "${PV_STARTED[$pid]:-}" >>"$PV_TRACE"
 }
 
-# pv_proc_state PID: one line on a started program that has not done what
-# it should: whether it has ended (pv_wait_rc gives its exit code), else
-# how long it has run and, for it and the processes under it (a 32-bit
-# program runs under start.exe), what each thread waits in: the kernel's
-# wait channel and system call number.  It tells a hang from a slow start.
+# pv_proc_state PID [NAME]: one line on a started program that has not done
+# what it should: whether it has ended (pv_wait_rc gives its exit code),
+# else how long it has run and, for it and this slot's processes named NAME
+# (a 32-bit program runs as a process of its own beside the start.exe that
+# PID is), what each thread waits in: the kernel's wait channel and system
+# call number.  It tells a hang from a slow start.
 pv_proc_state() {
-    local pid=$1 p t line='' pids
+    local pid=$1 name=${2:-} p t line='' pids=$1
     if pv_ended "$pid"; then
         echo "it has ended"
         return
     fi
-    pids=$pid
-    for p in $(pgrep -P "$pid"); do pids+=" $p $(pgrep -P "$p" | tr '\n' ' ')"; done
+    if [ -n "$name" ]; then
+        for p in $(pgrep -x "${name:0:15}"); do
+            tr '\0' '\n' </proc/"$p"/environ 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && pids+=" $p"
+        done
+    fi
     for p in $pids; do
         line+=" [$(tr '\0' ' ' </proc/"$p"/cmdline 2>/dev/null | head -c 60)]"
         for t in /proc/"$p"/task/*; do
