@@ -43,9 +43,9 @@ app_store_general() {
 # start-up is through (its window answers a menu read only from the message
 # loop); sets APP_PID.
 app_start() {
-    local log=$PIVARA_RUN/wine-stderr.log size try
+    local size try
     for try in 1 2; do
-        size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        size=$(pv_stderr_size)
         pv_start "$PV_PIVARA" "$@"
         APP_PID=$PV_LAST_PID
         if app_ctl wait-window start >/dev/null; then
@@ -54,7 +54,7 @@ app_start() {
         fi
         pv_log "  PIVARA.EXE $* showed no window: $(pv_proc_state "$APP_PID" PIVARA.EXE)"
         # A start Wine could not make (see pv_start_failed) is made again.
-        pv_ended "$APP_PID" && pv_start_failed 1 "$log" "$size" || return 1
+        pv_ended "$APP_PID" && pv_start_failed 1 "$size" || return 1
         pv_log "  Wine could not start it (its shared user data): once more"
     done
     return 1

@@ -109,7 +109,9 @@ declare -A PV_STARTED=()
 # lines.
 PV_TEST=$(basename "$0" .sh)
 PV_NAME=${PIVARA_TEST_NAME:-$(basename "$(dirname "$0")").$PV_TEST}
-PV_STDERR_START=$(stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0)
+# pv_stderr_size: how far the slot's stderr log of the programs has grown.
+pv_stderr_size() { stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0; }
+PV_STDERR_START=$(pv_stderr_size)
 # Each program pv_run ran (when, its exit code, its command line), and each
 # one pv_start started (when it started, and when pv_wait_rc saw it end).
 PV_TRACE=$PIVARA_RUN/pv_run-$$.trace
@@ -199,29 +201,30 @@ pv_is() {
 # and check once: that is faster and proves more.
 pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 
-# pv_start_failed RC LOG SIZE: whether a program that ended with RC never
-# ran at all.  Wine's loader now and then finds the fixed address of the
+# pv_start_failed RC SIZE: whether a program that ended with RC never ran
+# at all.  Wine's loader now and then finds the fixed address of the
 # page every process shares with the system taken ("failed to map the
 # shared user data") and ends the process with 1 before any of its code, or
 # the server, saw it: such a start can be made again.  It is told by that
-# message among what was written to LOG after SIZE bytes.
+# message in the slot's stderr log after its first SIZE bytes.
 pv_start_failed() {
-    [ "$1" != 0 ] && tail -c +$(($3 + 1)) "$2" 2>/dev/null | grep -q 'failed to map the shared user data'
+    [ "$1" != 0 ] && tail -c +$(($2 + 1)) "$PIVARA_RUN/wine-stderr.log" 2>/dev/null |
+        grep -q 'failed to map the shared user data'
 }
 
 # pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
 # without carriage returns and returns its exit code.
 pv_run() {
-    local rc out t0=$EPOCHREALTIME log=$PIVARA_RUN/wine-stderr.log size try
+    local rc out t0=$EPOCHREALTIME size try
     out=$(mktemp "$PIVARA_RUN/pv_run.XXXXXX")
     local what="$*" said=''
     for try in 1 2 3; do
-        size=$(stat -c %s "$log" 2>/dev/null || echo 0)
+        size=$(pv_stderr_size)
         # Through a file, not a pipe: a Wine service the program starts could
         # inherit a pipe and keep the reader waiting.
-        wine "$@" </dev/null >"$out" 2>>"$log"
+        wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
         rc=$?
-        pv_start_failed "$rc" "$log" "$size" || break
+        pv_start_failed "$rc" "$size" || break
         printf '%s rc=%s %s: Wine could not start it (its shared user data), run again\n' \
             "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
     done
