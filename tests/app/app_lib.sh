@@ -43,8 +43,8 @@ app_store_general() {
 # start-up is through (its window answers a menu read only from the message
 # loop); sets APP_PID.
 app_start() {
-    local size try
-    for try in 1 2; do
+    local size
+    for _ in 1 2; do
         size=$(pv_stderr_size)
         pv_start "$PV_PIVARA" "$@"
         APP_PID=$PV_LAST_PID
