@@ -53,6 +53,13 @@ void HookOsShellExecute(const char *file, const char *params, const char *dir, i
 }
 
 void RequestPopupWindow(void) { Bench.actions++; }
+void HookOsEndMenus(void) {}
+/* An action's thread is not counted: the action runs where it is measured. */
+int HookOsStartAction(int gesture, uint32_t action)
+{
+    HookRunAction(gesture, action);
+    return 1;
+}
 void *HookOsRegOpen(void) { return 0; }
 int HookOsRegRead(void *key, const char *name, void *buf, uint32_t *size)
 {

@@ -64,6 +64,12 @@ void SendTaskListKeys(void);
  * window when that command is empty; nothing when the gesture has no stored
  * command assignment. */
 void RunGestureCommand(int gesture);
+/* Gesture g's action a (a command, a keystroke macro or the task list), run
+ * off the hook call: a menu the program has open is ended, and the action
+ * runs on a thread of its own (inline only when none can be created). */
+void HookStartAction(int gesture, uint32_t action);
+/* The action itself, on whatever thread runs it. */
+void HookRunAction(int gesture, uint32_t action);
 
 /* Click workers (hook_worker.c).  kind: DoubleClickWorker,
  * ChordDoubleClickWorker or CompleteDoubleClickWorker; the swapped variant is

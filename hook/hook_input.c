@@ -1,5 +1,7 @@
 /* Synthesised input: tagged button releases, the key events that hold a drag
- * lock, keystroke macros and a gesture's command.  Runs inside the hook call. */
+ * lock, keystroke macros and a gesture's command.  The releases and key
+ * events of a drag lock are sent inside the hook call; a gesture's action
+ * runs on a thread of its own just after it. */
 #include "hook_core.h"
 #include "hook_os.h"
 #include "pivara/hook_defs.h"
@@ -73,4 +75,30 @@ void RunGestureCommand(int gesture)
         return;
     }
     HookOsShellExecute(c.Cmd, c.Params, c.Dir[0] ? c.Dir : 0, c.Show);
+}
+
+void HookRunAction(int gesture, uint32_t action)
+{
+    switch (action) {
+    case ACT_RUN_COMMAND: RunGestureCommand(gesture); break;
+    case ACT_CUT: SendCutKeys(); break;
+    case ACT_PASTE: SendPasteKeys(); break;
+    case ACT_COPY: SendCopyKeys(); break;
+    case ACT_UNDO: SendUndoKeys(); break;
+    case ACT_TASK_LIST: SendTaskListKeys(); break;
+    default: break;
+    }
+}
+
+/* The hook call is made from inside whatever the program is doing with the
+ * mouse, a menu's own loop among it.  Starting a program there (which may
+ * create windows and dispatch messages on that very thread) or waiting there
+ * for other processes' keyboard hooks can leave the program stuck: the action
+ * runs just after the call instead, on a thread of this process, so that a
+ * command is still started by the process that got the click. */
+void HookStartAction(int gesture, uint32_t action)
+{
+    HookOsEndMenus();
+    if (!HookOsStartAction(gesture, action))
+        HookRunAction(gesture, action);
 }

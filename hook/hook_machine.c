@@ -38,20 +38,6 @@ static int HookClassify(unsigned msg)
     }
 }
 
-/* Runs gesture g's action a, one of the six codes HookIsAction accepts. */
-static void HookRunAction(int g, uint32_t a)
-{
-    switch (a) {
-    case ACT_RUN_COMMAND: RunGestureCommand(g); break;
-    case ACT_CUT: SendCutKeys(); break;
-    case ACT_PASTE: SendPasteKeys(); break;
-    case ACT_COPY: SendCopyKeys(); break;
-    case ACT_UNDO: SendUndoKeys(); break;
-    case ACT_TASK_LIST: SendTaskListKeys(); break;
-    default: break;
-    }
-}
-
 static int HookIsAction(uint32_t a)
 {
     return a == ACT_RUN_COMMAND || a == ACT_CUT || a == ACT_PASTE ||
@@ -121,7 +107,7 @@ static int HookPrimaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->PrimaryState = a;
-            HookRunAction(GESTURE_CHORD_ML, a);
+            HookStartAction(GESTURE_CHORD_ML, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -163,7 +149,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
             s->SecondaryState = a;
-            HookRunAction(GESTURE_CHORD_MR, a);
+            HookStartAction(GESTURE_CHORD_MR, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {
@@ -182,7 +168,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
             s->PrimaryState = BTN_SWALLOW_ONE;
             ReleasePrimary();
             ReleaseSecondary();
-            RunGestureCommand(GESTURE_CHORD_LR);
+            HookStartAction(GESTURE_CHORD_LR, ACT_RUN_COMMAND);
             return HOOK_SWALLOW;
         case ACT_DOUBLE_CLICK:
             if (!HookChordSlotsFree(p))
@@ -199,7 +185,7 @@ static int HookSecondaryDown(HookProcess *p, uintptr_t tag)
             s->SecondaryState = ACT_TASK_LIST;
             s->PrimaryState = BTN_SWALLOW_ONE;
             ReleasePrimary();
-            SendTaskListKeys();
+            HookStartAction(GESTURE_CHORD_LR, ACT_TASK_LIST);
             return HOOK_SWALLOW;
         default:
             return HOOK_PASS;
@@ -363,7 +349,7 @@ static HOOK_NOINLINE int HookMiddleUp(HookProcess *p)
         uint32_t a = s->Button3Mode;
         if (HookIsAction(a)) {
             s->MiddlePressed = 0;
-            HookRunAction(GESTURE_MIDDLE, a);
+            HookStartAction(GESTURE_MIDDLE, a);
             return HOOK_SWALLOW;
         }
         if (a == ACT_DOUBLE_CLICK && HookSlotsFree(p)) {

@@ -75,6 +75,14 @@ int HookOsPrepareWait(void);
 int HookOsWaitWorker(unsigned ms);
 /* Wakes the ready thread (one wake is kept until it waits). */
 void HookOsWakeWorker(void);
+/* Ends a menu the program under the pointer has open, as a click beside it
+ * would: a gesture's click never reaches the menu, and the program the
+ * action starts takes the keyboard from it. */
+void HookOsEndMenus(void);
+/* Start a thread of this process that runs HookRunAction(gesture, action)
+ * once the hook call has returned.  Returns 0 when no thread could be
+ * created. */
+int HookOsStartAction(int gesture, uint32_t action);
 /* ShellExecuteA(NULL, NULL, file, params, dir, show); dir may be 0. */
 void HookOsShellExecute(const char *file, const char *params, const char *dir, int show);
 /* Post IDM_POPUP to the main program's window, when there is one. */

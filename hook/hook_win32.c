@@ -121,15 +121,20 @@ void HookCloseWorkerWake(void)
     WorkerWake = NULL;
 }
 
-/* A worker holds a reference to the library while it runs, so that removing
- * the hook cannot unmap the code under it in this process.  It takes the
- * reference itself: the hook call that starts it waits for nothing. */
-static DWORD WINAPI HookWorkerThread(LPVOID param)
+/* A thread of the library's holds a reference to it while it runs, so that
+ * removing the hook cannot unmap the code under it in this process.  It takes
+ * the reference itself: the hook call that starts it waits for nothing. */
+static HMODULE HookHoldLibrary(void)
 {
     char path[MAX_PATH];
-    HMODULE self = NULL;
-    if (GetModuleFileNameA(ProcessInstance, path, sizeof path))
-        self = LoadLibraryA(path);
+    if (!GetModuleFileNameA(ProcessInstance, path, sizeof path))
+        return NULL;
+    return LoadLibraryA(path);
+}
+
+static DWORD WINAPI HookWorkerThread(LPVOID param)
+{
+    HMODULE self = HookHoldLibrary();
     HookWorkerMain(&HookThisProcess, (int)(INT_PTR)param);
     if (self)
         FreeLibraryAndExitThread(self, 0);
@@ -146,6 +151,51 @@ int HookOsStartWorker(HookProcess *p, int w)
     SetThreadPriority(thread, THREAD_PRIORITY_TIME_CRITICAL);
     CloseHandle(thread);
     return 1;
+}
+
+/* A gesture's action, at normal priority: a program it starts inherits it. */
+static DWORD WINAPI HookActionThread(LPVOID param)
+{
+    HMODULE self = HookHoldLibrary();
+    DWORD job = (DWORD)(UINT_PTR)param;
+    HookRunAction((int)(job >> 16), job & 0xFFFF);
+    if (self)
+        FreeLibraryAndExitThread(self, 0);
+    return 0;
+}
+
+int HookOsStartAction(int gesture, uint32_t action)
+{
+    DWORD id;   /* Windows 95 creates no thread without somewhere to put its id */
+    DWORD job = ((DWORD)gesture << 16) | (action & 0xFFFF);
+    HANDLE thread = CreateThread(NULL, 0, HookActionThread, (LPVOID)(UINT_PTR)job, 0, &id);
+    if (thread == NULL)
+        return 0;
+    CloseHandle(thread);
+    return 1;
+}
+
+HWND HookMessageWindow;
+
+/* The open popup menu is the top window of the system's menu class.  It is
+ * ended only when it belongs to the thread the click went to: that thread is
+ * in the menu's loop, which a message posted to the menu's owner reaches. */
+void HookOsEndMenus(void)
+{
+    char cls[32];
+    HWND menu, owner;
+    DWORD thread;
+    if (!LoadStringA(ProcessInstance, IDS_HOOK_MENU_CLASS, cls, sizeof cls))
+        return;
+    menu = FindWindowA(cls, NULL);
+    if (menu == NULL || HookMessageWindow == NULL ||
+        !(GetWindowLongA(menu, GWL_STYLE) & WS_VISIBLE))
+        return;
+    thread = GetWindowThreadProcessId(HookMessageWindow, NULL);
+    if (thread == 0 || GetWindowThreadProcessId(menu, NULL) != thread)
+        return;
+    owner = (HWND)GetWindowLongPtrA(menu, GWLP_HWNDPARENT);
+    PostMessageA(owner ? owner : menu, WM_CANCELMODE, 0, 0);
 }
 
 /* SHELL32 is loaded by the first command this process starts, not imported:

@@ -30,7 +30,11 @@ BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved)
 
 LRESULT CALLBACK MouseHookCallback(int code, WPARAM wParam, LPARAM lParam)
 {
-    uintptr_t tag = code == HC_ACTION ? ((const MOUSEHOOKSTRUCT *)lParam)->dwExtraInfo : 0;
+    uintptr_t tag = 0;
+    if (code == HC_ACTION) {
+        tag = ((const MOUSEHOOKSTRUCT *)lParam)->dwExtraInfo;
+        HookMessageWindow = ((const MOUSEHOOKSTRUCT *)lParam)->hwnd;
+    }
     if (HookDecide(&HookThisProcess, code, (unsigned)wParam, tag) == HOOK_SWALLOW)
         return 1;
     return CallNextHookEx((HHOOK)HookShared.HookHandle, code, wParam, lParam);

@@ -122,6 +122,21 @@ int HookOsStartWorker(HookProcess *p, int w)
     return 1;
 }
 
+void HookOsEndMenus(void) { g_os.log.push_back("endmenus"); }
+
+// An action's thread: logged, then run at once or held for the test to run.
+int HookOsStartAction(int gesture, uint32_t action)
+{
+    if (g_os.threadsFail)
+        return 0;
+    g_os.log.push_back("action" + std::to_string(gesture) + ":" + std::to_string(action));
+    if (g_os.actionsHeld)
+        g_os.startedActions.emplace_back(gesture, action);
+    else
+        HookRunAction(gesture, action);
+    return 1;
+}
+
 int32_t HookOsExchange(volatile int32_t *word, int32_t value)
 {
     if (g_os.onExchange)

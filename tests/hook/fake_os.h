@@ -20,6 +20,8 @@ struct FakeOs {
     bool threadsFail = false;          // CreateThread fails: workers run inline
     bool threadsRunAtOnce = false;     // a new thread runs to its end before creation returns
     std::vector<int> startedWorkers;   // workers given a thread, not yet run
+    bool actionsHeld = false;          // an action's thread waits to be run by the test
+    std::vector<std::pair<int, uint32_t>> startedActions;  // held actions, not yet run
     int readyThreads = 0;              // threads started with no job (HOOK_PARK)
     bool waitFails = false;            // the ready thread's wake cannot be made
     std::vector<unsigned> waits;       // the ready thread's waits, in ms

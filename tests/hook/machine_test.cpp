@@ -22,7 +22,8 @@ struct Modes {
 // "/pu", "/su", "/sd" for a tag) or an action of the test: "esc+"/"esc-"
 // (Escape pressed/let go), "esc tap" (Escape pressed and let go since the last
 // read of it), "L up" (the primary's key reads up, no message yet), "run" (the
-// oldest started worker runs on its thread).
+// oldest started worker runs on its thread), "act" (the oldest started action
+// runs on its thread, after the hook call).
 // expect: 'P' pass, 'S' swallow, '-' for the test's own actions.
 struct Step {
     const char *in;
@@ -44,6 +45,7 @@ protected:
     void SetUp() override
     {
         g_os.reset();
+        g_os.actionsHeld = true;
         state = HookStateInitial;
         proc = HookProcess{};
         proc.State = &state;
@@ -115,6 +117,11 @@ protected:
                 EXPECT_NE(proc.WorkerSlot[w], 0u) << "slot busy while the worker runs";
                 RunClickWorker(&proc, w, 1);
                 EXPECT_EQ(proc.WorkerSlot[w], 0u) << "slot freed at the end";
+            } else if (in == "act") {
+                ASSERT_FALSE(g_os.startedActions.empty());
+                auto a = g_os.startedActions.front();
+                g_os.startedActions.erase(g_os.startedActions.begin());
+                HookRunAction(a.first, a.second);
             } else {
                 int r = send(in);
                 EXPECT_EQ(r == HOOK_SWALLOW ? 'S' : 'P', st.expect);
@@ -150,8 +157,8 @@ TEST_F(Machine, WorkedSequences)
           {"L+/pd", 'P', ""}, {"L-/pu", 'P', ""},
           {"L-", 'S', ""}, {"R-", 'S', ""}, {"L+", 'P', ""}, {"L-", 'P', ""}}},
         {"Middle then Left copies", copy,
-         {{"M+", 'P', ""}, {"L+", 'S', CTRL_C}, {"L-", 'S', ""}, {"M-", 'P', ""},
-          {"L+", 'P', ""}, {"L-", 'P', ""}}},
+         {{"M+", 'P', ""}, {"L+", 'S', "endmenus action2:101"}, {"act", '-', CTRL_C},
+          {"L-", 'S', ""}, {"M-", 'P', ""}, {"L+", 'P', ""}, {"L-", 'P', ""}}},
         {"primary drag lock", drag,
          {{"L+", 'P', ""}, {"M+", 'S', ""}, {"M-", 'S', ""}, {"L-", 'S', ""},
           {"move", 'S', "k01+"}, {"move", 'P', ""}, {"move", 'P', ""},
@@ -226,11 +233,13 @@ TEST_F(Machine, ChordsAndActions)
     std::vector<Case> cases;
     s = Modes(); s.chord1 = ACT_RUN_COMMAND;
     cases.push_back({"Left then Right runs its command", s,
-        {{"L+", 'P', ""}, {"R+", 'S', "LU/pu RU/su shell(cmd1|p1|NULL|5)"},
+        {{"L+", 'P', ""}, {"R+", 'S', "LU/pu RU/su endmenus action1:10"},
+         {"act", '-', "shell(cmd1|p1|NULL|5)"},
          {"L-/pu", 'P', ""}, {"R-/su", 'S', ""}, {"L-", 'S', ""}, {"R-", 'S', ""}}});
     s = Modes(); s.chord1 = ACT_TASK_LIST;
     cases.push_back({"Left then Right opens the task list", s,
-        {{"L+", 'P', ""}, {"R+", 'S', "LU/pu k11+ k1B+ k1B- k11-"},
+        {{"L+", 'P', ""}, {"R+", 'S', "LU/pu endmenus action1:110"},
+         {"act", '-', "k11+ k1B+ k1B- k11-"},
          {"L-/pu", 'P', ""}, {"L-", 'S', ""}, {"R-", 'S', ""}, {"R+", 'P', ""}}});
     s = Modes(); s.chord1 = ACT_COPY;
     cases.push_back({"Left then Right does not offer copy", s,
@@ -253,7 +262,8 @@ TEST_F(Machine, ChordsAndActions)
          {"R-/su", 'S', ""}, {"L-/pu", 'P', ""}}});
     s = Modes(); s.chord4 = ACT_PASTE;
     cases.push_back({"Middle then Right pastes", s,
-        {{"M+", 'P', ""}, {"R+", 'S', "k11+ k56+ k56- k11-"}, {"R-", 'S', ""}, {"M-", 'P', ""}}});
+        {{"M+", 'P', ""}, {"R+", 'S', "endmenus action4:102"}, {"R-", 'S', ""},
+         {"act", '-', "k11+ k56+ k56- k11-"}, {"M-", 'P', ""}}});
     s = Modes(); s.chord4 = ACT_DOUBLE_CLICK;
     cases.push_back({"Middle then Right double-clicks the primary", s,
         {{"M+", 'P', ""}, {"R+", 'S', "RU/su LD/pd worker0"}, {"R-/su", 'S', ""},
@@ -268,12 +278,18 @@ TEST_F(Machine, ChordsAndActions)
          {"L-/pu", 'P', ""}, {"NCL-", 'S', ""}, {"M-", 'P', ""}}});
     s = Modes(); s.chord2 = ACT_CUT; s.chord4 = ACT_UNDO; s.button3 = ACT_COPY;
     cases.push_back({"cut, undo and the middle button's copy", s,
-        {{"M+", 'S', ""}, {"L+", 'S', "k11+ k58+ k58- k11-"}, {"L-", 'S', ""}, {"M-", 'S', ""},
-         {"M+", 'S', ""}, {"R+", 'S', "k11+ k5A+ k5A- k11-"}, {"R-", 'S', ""}, {"M-", 'S', ""},
-         {"NCM+", 'S', ""}, {"NCM-", 'S', CTRL_C}}});
+        {{"M+", 'S', ""}, {"L+", 'S', "endmenus action2:103"}, {"act", '-', "k11+ k58+ k58- k11-"},
+         {"L-", 'S', ""}, {"M-", 'S', ""},
+         {"M+", 'S', ""}, {"R+", 'S', "endmenus action4:100"}, {"R-", 'S', ""}, {"M-", 'S', ""},
+         {"act", '-', "k11+ k5A+ k5A- k11-"},
+         {"NCM+", 'S', ""}, {"NCM-", 'S', "endmenus action3:101"}, {"act", '-', CTRL_C}}});
     s = Modes(); s.button3 = ACT_RUN_COMMAND;
     cases.push_back({"middle button with an empty command asks for the popup", s,
-        {{"M+", 'S', ""}, {"M-", 'S', "popup"}}});
+        {{"M+", 'S', ""}, {"M-", 'S', "endmenus action3:10"}, {"act", '-', "popup"}}});
+    s = Modes(); s.button3 = ACT_COPY; s.chord1 = ACT_RUN_COMMAND; s.threadsFail = true;
+    cases.push_back({"no thread for an action: it runs in the hook call", s,
+        {{"M+", 'S', ""}, {"M-", 'S', "endmenus k11+ k43+ k43- k11-"},
+         {"L+", 'P', ""}, {"R+", 'S', "LU/pu RU/su endmenus shell(cmd1|p1|NULL|5)"}}});
     s = Modes(); s.button3 = 5; s.chord2 = 7; s.chord4 = 104;
     cases.push_back({"values outside the action set", s,
         {{"M+", 'S', ""}, {"M-", 'S', ""}, {"M+", 'S', ""}, {"L+", 'P', ""}, {"L-", 'P', ""},

@@ -187,10 +187,12 @@ TEST_F(Section, PlantedCommandsNeverRun)
     g_os.putWord("Cmd2Mode", 5);
     struct Step { unsigned msg; const char *effects; };
     const Step steps[] = {
-        {HOOK_WM_MBUTTONDOWN, ""}, {HOOK_WM_MBUTTONUP, "shell(stored.exe|/x|NULL|6)"},
-        {HOOK_WM_LBUTTONDOWN, ""}, {HOOK_WM_RBUTTONDOWN, "LU/pu RU/su"},    // chord 1: none stored
+        {HOOK_WM_MBUTTONDOWN, ""},
+        {HOOK_WM_MBUTTONUP, "endmenus action3:10 shell(stored.exe|/x|NULL|6)"},
+        {HOOK_WM_LBUTTONDOWN, ""},
+        {HOOK_WM_RBUTTONDOWN, "LU/pu RU/su endmenus action1:10"},           // chord 1: none stored
         {HOOK_WM_RBUTTONUP, ""}, {HOOK_WM_LBUTTONUP, ""},
-        {HOOK_WM_MBUTTONDOWN, ""}, {HOOK_WM_LBUTTONDOWN, ""},               // chord 2: stored as copy
+        {HOOK_WM_MBUTTONDOWN, ""}, {HOOK_WM_LBUTTONDOWN, "endmenus action2:10"},  // chord 2: stored as copy
         {HOOK_WM_LBUTTONUP, ""}, {HOOK_WM_MBUTTONUP, ""},
     };
     for (const Step &st : steps) {

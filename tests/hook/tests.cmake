@@ -45,7 +45,7 @@ target_link_options(pvrecord PRIVATE -mwindows)
 pivara_test_program(pvhostile ${CMAKE_CURRENT_LIST_DIR}/pvhostile.c)
 target_include_directories(pvhostile PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 
-foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks
+foreach(scenario middle_click chords drag_lock commands slow_unhook swapped double_clicks menus
                  stale_hook keep_hook hostile controls)
   pivara_wine_test(hook.wine.${scenario} ${CMAKE_CURRENT_LIST_DIR}/wine_${scenario}.sh)
 endforeach()
