@@ -103,6 +103,8 @@ PV_FAILS=0
 PV_CHECKS=0
 PV_PIDS=()
 declare -A PV_STARTED=()
+# The exit codes pv_start took already, of programs that ended as they started.
+declare -A PV_ENDED_RC=()
 # PV_TEST: the script's name, short, for names inside Windows (folders an
 # install makes); PV_NAME: the test's ctest name (hook.wine.hostile), unique,
 # for what it leaves in the slot's folder (logs, screenshots) and its log
@@ -201,14 +203,14 @@ pv_is() {
 # and check once: that is faster and proves more.
 pv_never() { ! PV_WAIT_QUIET=1 pv_wait quiet "$@"; }
 
-# pv_start_failed RC SIZE: whether a program that ended with RC never ran
+# pv_start_failed RC SIZE [FILE]: whether a program that ended with RC never ran
 # at all.  Wine's loader now and then finds the fixed address of the
 # page every process shares with the system taken ("failed to map the
 # shared user data") and ends the process with 1 before any of its code, or
 # the server, saw it: such a start can be made again.  It is told by that
-# message in the slot's stderr log after its first SIZE bytes.
+# message in the slot's stderr log (or FILE) after its first SIZE bytes.
 pv_start_failed() {
-    [ "$1" != 0 ] && tail -c +$(($2 + 1)) "$PIVARA_RUN/wine-stderr.log" 2>/dev/null |
+    [ "$1" != 0 ] && tail -c +$(($2 + 1)) "${3:-$PIVARA_RUN/wine-stderr.log}" 2>/dev/null |
         grep -q 'failed to map the shared user data'
 }
 
@@ -244,7 +246,11 @@ pv_run() {
 # then.  Its output goes to the -o file (made anew; carriage returns and
 # all), else to the slot's wine-stdout.log; its errors to the -e file, else
 # to wine-stderr.log.  It is in the trace of programs run (see pv_finish).
-# Sets PV_LAST_PID; pv_wait_rc waits for its end.
+# Sets PV_LAST_PID, the Wine process itself (a test may end it hard);
+# pv_wait_rc waits for its end.  A start Wine could not make (see
+# pv_start_failed) is made again, up to three times: pv_start returns once
+# the process has ended or has got as far as its Wine server, which a start
+# that fails never does.
 pv_start() {
     local out='' err=''
     while :; do
@@ -254,16 +260,32 @@ pv_start() {
             *) break ;;
         esac
     done
-    local what="$*"
+    local what="$*" errlog try size pid rc end
+    errlog=${err:-$PIVARA_RUN/wine-stderr.log}
     printf '%s start %s\n' "$EPOCHREALTIME" "${what:0:200}" >>"$PV_TRACE"
     [ -n "$out" ] && : >"$out"
     [ -n "$err" ] && : >"$err"
-    wine "$@" </dev/null >>"${out:-$PIVARA_RUN/wine-stdout.log}" \
-        2>>"${err:-$PIVARA_RUN/wine-stderr.log}" &
-    PV_LAST_PID=$!
-    PV_PIDS+=("$PV_LAST_PID")
-    PV_STARTED[$PV_LAST_PID]=${what:0:200}
+    for try in 1 2 3; do
+        size=$(stat -c %s "$errlog" 2>/dev/null || echo 0)
+        wine "$@" </dev/null >>"${out:-$PIVARA_RUN/wine-stdout.log}" 2>>"$errlog" &
+        pid=$!
+        # A cheap look at the process, often: no Windows program is started.
+        end=$((SECONDS + $(pv_limit start)))
+        until pv_past_start "$pid" || [ $SECONDS -ge $end ]; do sleep 0.05; done
+        pv_ended "$pid" || break
+        wait "$pid" 2>/dev/null
+        rc=$?
+        pv_start_failed "$rc" "$size" "$errlog" || { PV_ENDED_RC[$pid]=$rc; break; }
+        printf '%s rc=%s %s: Wine could not start it (its shared user data), started again\n' \
+            "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
+    done
+    PV_LAST_PID=$pid
+    PV_PIDS+=("$pid")
+    PV_STARTED[$pid]=${what:0:200}
 }
+# pv_past_start PID: the started Wine process has ended, or has a socket (its
+# connection to the Wine server, made after the start that can fail).
+pv_past_start() { pv_ended "$1" || ls -l "/proc/$1/fd" 2>/dev/null | grep -q 'socket:'; }
 
 # pv_ended PID: the started program has ended.
 pv_ended() { ! kill -0 "$1" 2>/dev/null; }
@@ -276,8 +298,12 @@ pv_wait_rc() {
     local pid=$1
     PV_RC=timeout
     pv_wait "$2" pv_ended "$pid" || return 1
-    wait "$pid" 2>/dev/null
-    PV_RC=$?
+    if [ -n "${PV_ENDED_RC[$pid]:-}" ]; then
+        PV_RC=${PV_ENDED_RC[$pid]}
+    else
+        wait "$pid" 2>/dev/null
+        PV_RC=$?
+    fi
     printf '%s rc=%s %s (started)\n' "$EPOCHREALTIME" "$PV_RC" "${PV_STARTED[$pid]:-}" >>"$PV_TRACE"
 }
 
