@@ -18,7 +18,8 @@
 # Then the user hits Esc (twice where a menu was open) and, as the check,
 # double-clicks a word with the left button where the menu was: the word is
 # selected, and no menu is left on the screen.  Each state and gesture is first made with no
-# hook at all, as the reference.  Source after wine/lib.sh, app/app_lib.sh,
+# hook at all, as the reference.  MN_AFTER_START, when set, is run after
+# each start of Pivara.  Source after wine/lib.sh, app/app_lib.sh,
 # hook/wine_hook_lib.sh and hook/controls_lib.sh.
 
 MN_NOTEPAD_EDIT='class:Notepad/Edit'
@@ -195,6 +196,7 @@ mn_table() {
         grep -q " $action\$" <<<"$1" || continue
         mn_settings "$action"
         app_start || { pv_check "Pivara started with $action" false; continue; }
+        ${MN_AFTER_START:-true} || continue
         for line in "${rows[@]}"; do
             read -r state g a <<<"$line"
             [ "$a" = "$action" ] && mn_row "$state" "$g" "$action"

@@ -58,6 +58,7 @@ if(PIVARA_ARCH STREQUAL "i686")
   pivara_wine_test(hook.wine.controls_64 ${CMAKE_CURRENT_LIST_DIR}/wine_controls_64.sh)
   pivara_wine_long_test(hook.wine.controls_64 150)
   set_tests_properties(hook.wine.controls_64 PROPERTIES TIMEOUT 1200)
+  pivara_wine_test(hook.wine.menus_64 ${CMAKE_CURRENT_LIST_DIR}/wine_menus_64.sh)
 endif()
 
 # The built DLL's exports, imports and shared section, and the main

@@ -30,14 +30,7 @@ if ct_word_start; then
     pv_wait start ct_gone "$CT_word_TOP" || pv_log "the first WordPad is still up"
 fi
 
-# ooc_start BIN: one half of the stand-in, up and hooked.
-ooc_start() {
-    local out=$PIVARA_RUN/pvooc-$1.$$
-    pv_start -o "$out" "$2/pvooc.exe"
-    pv_wait start grep -q '^ready' "$out"
-}
-pv_check "stand-in: the receiver on Pivara's thread" ooc_start 32 "$PIVARA_BIN" || pv_finish
-pv_check "stand-in: the 64-bit forwarder" ooc_start 64 "$PIVARA_TOOLS" || pv_finish
+hk_ooc_start || pv_finish
 
 ct_table
 pv_finish

@@ -163,3 +163,16 @@ hk_one_double_click() {
     done
     [ "$doubles" -eq 1 ] && [ "$stray" -eq 0 ]
 }
+
+# hk_ooc_start: the stand-in for 64-bit Windows' out-of-context hook calls
+# (pvooc.c), both halves up and hooked, for the Pivara running now.
+hk_ooc_start() {
+    pv_check "stand-in: the receiver on Pivara's thread" hk_ooc_half 32 "$PIVARA_BIN" &&
+        pv_check "stand-in: the 64-bit forwarder" hk_ooc_half 64 "$PIVARA_TOOLS"
+}
+# hk_ooc_half BITS BIN: one half of the stand-in, up and hooked.
+hk_ooc_half() {
+    local out=$PIVARA_RUN/pvooc-$1.$$
+    pv_start -o "$out" "$2/pvooc.exe"
+    pv_wait start grep -q '^ready' "$out"
+}
