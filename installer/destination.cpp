@@ -50,7 +50,7 @@ void Accept(HWND dialog)
         GetDlgItemTextA(dialog, IDC_EDIT, Script.dirs[SCRIPT_DIR_INSTALL], SCRIPT_PATH_LEN);
     /* Every folder and file under the destination must fit its buffer
      * before anything is created. */
-    if (CheckJoins(&Script, JOINS_DESTINATION, Install.startDir, "", "") >= 0) {
+    if (CheckJoins(&Script, JOINS_DESTINATION, Install.startDir, "", "", AnsiLeadByte) >= 0) {
         Refuse(dialog, IDS_PATH_TOO_LONG);
         return;
     }

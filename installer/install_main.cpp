@@ -162,6 +162,33 @@ int RegisterMain(const char *className)
     return RegisterClassA(&wc) != 0;
 }
 
+/* 1 when folder holds the script file. */
+int HoldsScript(const char *folder, void *)
+{
+    char name[INSTALL_TEXT_LEN], path[SCRIPT_PATH_LEN];
+    InstallLoadString(IDS_SCRIPT_FILE, name, sizeof name);
+    if (!JoinFolder(path, sizeof path, folder, name, AnsiLeadByte))
+        return 0;
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != 0xFFFFFFFF && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+/* The start directory: the current one, or, when it holds no script (the
+ * installer started by Run as A:\INSTALL, or from a prompt elsewhere), the
+ * installer's own folder, which then becomes the current one too, as the
+ * script is read from there. */
+void TakeStartDir(void)
+{
+    char current[INSTALL_START_DIR_LEN], program[MAX_PATH + 1];
+    GetCurrentDirectoryA(sizeof current, current);
+    DWORD n = GetModuleFileNameA(NULL, program, MAX_PATH);
+    program[n < MAX_PATH ? n : MAX_PATH] = '\0';
+    ChooseStartDir(current, program, HoldsScript, NULL, AnsiLeadByte, Install.startDir,
+                   sizeof Install.startDir);
+    if (lstrcmpiA(Install.startDir, current) != 0)
+        SetCurrentDirectoryA(Install.startDir);
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
@@ -186,7 +213,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         ErrorBox(IDS_NEED_WINDOWS);
         Install.result = 0;
     }
-    GetCurrentDirectoryA(sizeof Install.startDir, Install.startDir);
+    TakeStartDir();
 
     if (Install.result) {
         Install.result = LoadingDialogRun(Install.mainWindow);

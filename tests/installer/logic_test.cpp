@@ -188,13 +188,92 @@ TEST(Paths, EntryFolders)
     };
     for (const auto &c : cases) {
         FileEntry &e = j.Add(c.disk, c.dest, "sub", "F");
-        EXPECT_EQ(EntrySourceFolder(j.t.get(), &e, "E:\\Start", folder), 1);
+        EXPECT_EQ(EntrySourceFolder(j.t.get(), &e, "E:\\Start", folder, NoLeadByte), 1);
         EXPECT_STREQ(folder, c.source) << c.dest;
         EXPECT_EQ(EntryTargetFolder(j.t.get(), &e, "W:\\Windows", "W:\\System", folder), 1);
         EXPECT_STREQ(folder, c.target) << c.dest;
     }
     FileEntry &bad = j.Add('9', '0', "", "F");
-    EXPECT_EQ(EntrySourceFolder(j.t.get(), &bad, "E:\\Start", folder), -1) << "no such disk";
+    EXPECT_EQ(EntrySourceFolder(j.t.get(), &bad, "E:\\Start", folder, NoLeadByte), -1) << "no such disk";
+}
+
+TEST(Paths, JoinedWithOneBackslash)
+{
+    struct Case { const char *name, *folder, *file, *joined; LeadByteTest lead; };
+    const Case cases[] = {
+        {"folder", "E:\\Start", "F.DAT", "E:\\Start\\F.DAT", NoLeadByte},
+        {"drive root", "A:\\", "F.DAT", "A:\\F.DAT", NoLeadByte},
+        {"empty source folder from the root", "A:\\", "", "A:\\", NoLeadByte},
+        {"empty source folder", "E:\\Start", "", "E:\\Start\\", NoLeadByte},
+        {"name with its own backslash", "E:\\Start", "\\SUB", "E:\\Start\\SUB", NoLeadByte},
+        {"both have one", "A:\\", "\\SUB", "A:\\SUB", NoLeadByte},
+        {"no folder", "", "F.DAT", "F.DAT", NoLeadByte},
+        // 0x95 0x5C is one character in code page 932: not a backslash.
+        {"double-byte end", "C:\\\x95\x5C", "F", "C:\\\x95\x5C\\F", LeadByte932},
+        {"double-byte end, read bytewise", "C:\\\x95\x5C", "F", "C:\\\x95\x5C" "F", NoLeadByte},
+    };
+    char out[SCRIPT_PATH_LEN];
+    for (const auto &c : cases) {
+        EXPECT_EQ(JoinFolder(out, sizeof out, c.folder, c.file, c.lead), 1) << c.name;
+        EXPECT_STREQ(out, c.joined) << c.name;
+    }
+    char small[8];
+    EXPECT_EQ(JoinFolder(small, sizeof small, "A:\\", "1234567", NoLeadByte), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(JoinFolder(small, sizeof small, "A:\\", "123", NoLeadByte), 1) << "no room taken by a backslash not added";
+
+    // The start directory a drive root: the source comes out with one backslash.
+    JoinTables j;
+    FileEntry &e = j.Add('1', '0', "", "PIVARA.EXE");
+    char folder[SCRIPT_PATH_LEN];
+    ASSERT_EQ(EntrySourceFolder(j.t.get(), &e, "A:\\", folder, NoLeadByte), 1);
+    ASSERT_EQ(JoinFolder(out, sizeof out, folder, e.sourceFile, NoLeadByte), 1);
+    EXPECT_STREQ(out, "A:\\PIVARA.EXE");
+}
+
+TEST(StartDir, ScriptBesideTheProgramWhenNotInTheCurrentDirectory)
+{
+    struct Case {
+        const char *name, *current, *program, *withScript, *start;
+    };
+    // withScript: the folders holding INSTALL.INF, separated by '|'.
+    const Case cases[] = {
+        {"started in its folder", "A:\\", "A:\\INSTALL.EXE", "A:\\", "A:\\"},
+        {"Run A:\\INSTALL from C:\\", "C:\\", "A:\\INSTALL.EXE", "A:\\", "A:\\"},
+        {"from a folder", "C:\\WINDOWS", "D:\\DISK1\\INSTALL.EXE", "D:\\DISK1", "D:\\DISK1"},
+        {"both hold one: the current directory's", "C:\\MINE", "A:\\INSTALL.EXE", "C:\\MINE|A:\\", "C:\\MINE"},
+        {"neither: the current directory", "C:\\", "A:\\INSTALL.EXE", "", "C:\\"},
+        {"a program path without a folder", "C:\\", "INSTALL.EXE", "", "C:\\"},
+    };
+    struct Present {
+        static int Holds(const char *folder, void *ctx)
+        {
+            std::string list = std::string("|") + (const char *)ctx + "|";
+            return list.find(std::string("|") + folder + "|") != std::string::npos;
+        }
+    };
+    for (const auto &c : cases) {
+        char start[261];
+        ChooseStartDir(c.current, c.program, Present::Holds, (void *)c.withScript, NoLeadByte, start,
+                       sizeof start);
+        EXPECT_STREQ(start, c.start) << c.name;
+    }
+
+    struct Folder { const char *path, *folder; int ok; };
+    const Folder folders[] = {
+        {"A:\\INSTALL.EXE", "A:\\", 1},
+        {"C:\\PIVARA\\DISK\\INSTALL.EXE", "C:\\PIVARA\\DISK", 1},
+        {"\\\\SERVER\\SHARE\\INSTALL.EXE", "\\\\SERVER\\SHARE", 1},
+        {"INSTALL.EXE", "", 0},
+    };
+    char out[SCRIPT_PATH_LEN];
+    for (const auto &f : folders) {
+        EXPECT_EQ(FolderOfPath(f.path, out, sizeof out, NoLeadByte), f.ok) << f.path;
+        EXPECT_STREQ(out, f.folder) << f.path;
+    }
+    char small[4];
+    EXPECT_EQ(FolderOfPath("C:\\LONG\\X", small, sizeof small, NoLeadByte), 0) << "does not fit";
+    EXPECT_STREQ(small, "");
 }
 
 TEST(Paths, JoinsThatDoNotFitAreFound)
@@ -218,19 +297,19 @@ TEST(Paths, JoinsThatDoNotFitAreFound)
         JoinTables j;
         FileEntry &e = j.Add('1', c.dest, c.folder.c_str(), "F");
         strcpy(e.targetFile, c.target.c_str());
-        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_FIXED, start.c_str(), "W:\\Windows", "W:\\Windows\\"), c.fixed) << c.name;
-        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_DESTINATION, start.c_str(), "", ""), c.destination) << c.name;
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_FIXED, start.c_str(), "W:\\Windows", "W:\\Windows\\", NoLeadByte), c.fixed) << c.name;
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_DESTINATION, start.c_str(), "", "", NoLeadByte), c.destination) << c.name;
     }
     JoinTables sub;
     sub.Add('1', 'A', "", "F");
     strcpy(sub.t->dirs[SCRIPT_DIR_INSTALL], std::string(255, 'i').c_str());
-    EXPECT_EQ(CheckJoins(sub.t.get(), JOINS_DESTINATION, "E:", "", ""), SCRIPT_MAX_FILES)
+    EXPECT_EQ(CheckJoins(sub.t.get(), JOINS_DESTINATION, "E:", "", "", NoLeadByte), SCRIPT_MAX_FILES)
         << "a subdirectory that does not fit";
 
     JoinTables refused;
     refused.Add('1', '0', longName.c_str(), "FILE.DAT");
     strcpy(refused.t->readme, "README");
-    RefuseLongPaths(refused.t.get(), "WinNT4apps", start.c_str(), "W:", "S:");
+    RefuseLongPaths(refused.t.get(), "WinNT4apps", start.c_str(), "W:", "S:", NoLeadByte);
     EXPECT_EQ(refused.t->error.kind, SCRIPT_PATH_TOO_LONG);
     EXPECT_STREQ(refused.t->error.section, "WinNT4apps");
     EXPECT_EQ(refused.t->fileCount + refused.t->diskCount, 0);

@@ -10,6 +10,12 @@
 #include "script.h"
 #include "script_memory.h"
 
+/* Lead bytes of code page 932, where a second byte can be a backslash. */
+static int LeadByte932(unsigned char b)
+{
+    return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
 static void CheckText(const char *text, size_t width)
 {
     if (memchr(text, '\0', width) == nullptr)
@@ -56,8 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                           t.runCommand, t.adminCommand})
         CheckText(v, SCRIPT_TEXT_LEN);
     /* The joins the installer makes from the tables stay in their buffers. */
-    CheckJoins(&t, JOINS_DESTINATION, "C:\\START", "", "");
-    RefuseLongPaths(&t, "Win95apps", "C:\\A START FOLDER", "C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM");
+    CheckJoins(&t, JOINS_DESTINATION, "C:\\START", "", "", LeadByte932);
+    RefuseLongPaths(&t, "Win95apps", "C:\\A START FOLDER", "C:\\WINDOWS", "C:\\WINDOWS\\SYSTEM",
+                    LeadByte932);
     CheckText(t.error.section, sizeof t.error.section);
     if (t.error.kind != SCRIPT_OK &&
         (t.diskCount || t.fileCount || t.groupCount || t.dirCount || t.dirs[0][0] || t.readme[0]))
