@@ -327,3 +327,112 @@ TEST(DiskSpace, Message)
 }
 
 } // namespace
+
+#include "remove_list.h"
+
+namespace {
+
+std::unique_ptr<RemoveList> NewList()
+{
+    std::unique_ptr<RemoveList> l(new RemoveList());
+    RemoveListEmpty(l.get());
+    return l;
+}
+
+std::string Text(const RemoveList *l)
+{
+    std::string buf(REMOVE_MAX_BYTES, '\0');
+    size_t n = RemoveListFormat(l, &buf[0], buf.size());
+    return buf.substr(0, n);
+}
+
+TEST(RemoveList, WrittenAndReadBack)
+{
+    auto l = NewList();
+    strcpy(l->package, "Pivara");
+    strcpy(l->caption, "Pivara Setup");
+    strcpy(l->first, "PIVARA.EXE /Uninstall");
+    strcpy(l->registered, "Pivara");
+    EXPECT_TRUE(RemoveListAddFolder(l.get(), "C:\\Program Files\\Pivara"));
+    EXPECT_TRUE(RemoveListAddFile(l.get(), "C:\\Program Files\\Pivara\\PIVARA.EXE"));
+    EXPECT_TRUE(RemoveListAddFile(l.get(), "c:\\program files\\pivara\\pivara.exe")) << "already there";
+    EXPECT_TRUE(RemoveListAddGroup(l.get(), "My Tools"));
+    EXPECT_TRUE(RemoveListAddItem(l.get(), "StartUp", 0, "Pivara"));
+    const std::string text = Text(l.get());
+    EXPECT_EQ(text,
+              "PACKAGE Pivara\r\nCAPTION Pivara Setup\r\nFIRST PIVARA.EXE /Uninstall\r\n"
+              "REGISTERED Pivara\r\nFOLDER C:\\Program Files\\Pivara\r\n"
+              "FILE C:\\Program Files\\Pivara\\PIVARA.EXE\r\nGROUP My Tools\r\nITEM StartUp\t0\tPivara\r\n");
+    auto back = NewList();
+    ASSERT_EQ(RemoveListParse(back.get(), text.data(), text.size()), REMOVE_LIST_OK);
+    EXPECT_EQ(Text(back.get()), text);
+}
+
+TEST(RemoveList, BrokenListsRefused)
+{
+    struct Case { const char *name; std::string text; int error; };
+    std::string manyFiles = "PACKAGE P\r\n";
+    for (int i = 0; i <= REMOVE_MAX_FILES; ++i)
+        manyFiles += "FILE C:\\F" + std::to_string(i) + "\r\n";
+    const Case cases[] = {
+        {"empty", "", REMOVE_LIST_NO_PACKAGE},
+        {"no package", "FILE C:\\A\r\n", REMOVE_LIST_NO_PACKAGE},
+        {"unknown tag", "PACKAGE P\r\nDELETE C:\\\r\n", REMOVE_LIST_BAD_LINE},
+        {"tag without its blank", "PACKAGE P\r\nFILEC:\\A\r\n", REMOVE_LIST_BAD_LINE},
+        {"empty entry", "PACKAGE P\r\nFILE \r\n", REMOVE_LIST_BAD_LINE},
+        {"path too long", "PACKAGE P\r\nFILE " + std::string(SCRIPT_PATH_LEN, 'p') + "\r\n", REMOVE_LIST_BAD_LINE},
+        {"line too long", "PACKAGE P\r\nGROUP " + std::string(REMOVE_LINE_LEN, 'g') + "\r\n", REMOVE_LIST_BAD_LINE},
+        {"a zero byte", std::string("PACKAGE P\r\nFILE C:\\A\0B\r\n", 22), REMOVE_LIST_BAD_LINE},
+        {"item without its number", "PACKAGE P\r\nITEM StartUp\tPivara\r\n", REMOVE_LIST_BAD_LINE},
+        {"too many files", manyFiles, REMOVE_LIST_TOO_MANY},
+        {"too large", "PACKAGE P\r\n" + std::string(REMOVE_MAX_BYTES, '\n'), REMOVE_LIST_TOO_LARGE},
+    };
+    for (const auto &c : cases) {
+        auto l = NewList();
+        EXPECT_EQ(RemoveListParse(l.get(), c.text.data(), c.text.size()), c.error) << c.name;
+        EXPECT_EQ(l->fileCount, 0) << c.name << ": nothing of a refused list is kept";
+        EXPECT_EQ(l->package[0], '\0') << c.name;
+    }
+    auto l = NewList();
+    EXPECT_EQ(RemoveListParse(l.get(), "PACKAGE P\nFILE C:\\A", 19), REMOVE_LIST_OK) << "lone LF, no last end";
+    EXPECT_STREQ(l->files[0], "C:\\A");
+}
+
+TEST(RemoveList, GroupsAsTheInstallMadeThem)
+{
+    std::unique_ptr<ScriptTables> t(new ScriptTables());
+    t->groupCount = 3;
+    strcpy(t->groups[0].name, "Typed Name");
+    t->groups[0].kind = 'N';
+    strcpy(t->groups[1].name, "StartUp");
+    t->groups[1].kind = 'S';
+    t->groups[1].number = 2;
+    strcpy(t->groups[2].name, "Declined");
+    t->fileCount = 3;
+    t->files[0].icon = 1, t->files[0].groupLetter = 'A', strcpy(t->files[0].itemName, "Pivara");
+    t->files[1].icon = 1, t->files[1].groupLetter = 'B', strcpy(t->files[1].itemName, "Pivara");
+    t->files[2].icon = 1, t->files[2].groupLetter = 'C', strcpy(t->files[2].itemName, "Other");
+    const unsigned char made[SCRIPT_MAX_GROUPS] = {1, 1, 0};
+    auto l = NewList();
+    strcpy(l->package, "P");
+    EXPECT_TRUE(RemoveListAddGroups(l.get(), t.get(), made));
+    EXPECT_EQ(Text(l.get()), "PACKAGE P\r\nGROUP Typed Name\r\nITEM StartUp\t2\tPivara\r\n");
+}
+
+TEST(RemoveList, InstallOverAnEarlierOneKeepsItsFolders)
+{
+    auto older = NewList(), now = NewList();
+    strcpy(older->package, "Old");
+    strcpy(older->registered, "Pivara");
+    RemoveListAddFolder(older.get(), "C:\\P");
+    RemoveListAddFile(older.get(), "C:\\P\\OLD.DLL");
+    RemoveListAddFile(older.get(), "C:\\P\\A.EXE");
+    strcpy(now->package, "New");
+    RemoveListAddFolder(now.get(), "C:\\P\\Sub");
+    RemoveListAddFile(now.get(), "C:\\P\\A.EXE");
+    EXPECT_TRUE(RemoveListMerge(now.get(), older.get()));
+    EXPECT_EQ(Text(now.get()), "PACKAGE New\r\nREGISTERED Pivara\r\nFOLDER C:\\P\r\nFOLDER C:\\P\\Sub\r\n"
+                               "FILE C:\\P\\OLD.DLL\r\nFILE C:\\P\\A.EXE\r\n");
+}
+
+} // namespace
