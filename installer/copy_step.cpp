@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "copy_step.h"
+#include "remove_step.h"
 #include "gauge.h"
 #include "install.h"
 
@@ -190,6 +191,7 @@ void CopyNext(HWND dialog)
             CopyFailed(dialog, e);
             return;
         }
+        RemoverNoteFile(Copy.targetPath);
         Copy.retry = 0;
         ++Copy.copied;
         WalkGauge(Copy.gauge, GGM_SETPOS, Copy.copied);

@@ -4,12 +4,17 @@
 
 #include "install.h"
 #include "install_steps.h"
+#include "remove_step.h"
 
 namespace {
 
 int CreateDir(const char *path)
 {
-    return CreateDirectoryA(path, NULL) || GetLastError() == ERROR_ALREADY_EXISTS;
+    if (CreateDirectoryA(path, NULL)) {
+        RemoverNoteFolder(path);
+        return 1;
+    }
+    return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 /* The installation directory, its base when the default was kept, and the

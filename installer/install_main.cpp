@@ -8,6 +8,7 @@
 #include "group_step.h"
 #include "install.h"
 #include "install_steps.h"
+#include "remove_step.h"
 
 InstallState Install;
 ScriptTables Script;
@@ -88,9 +89,16 @@ void Installing(void)
             Install.result = CopyStepRun(Install.mainWindow);
         else
             Install.result = 0;
+        if (Install.result)
+            RemoverInstall();
     }
-    if (Install.result && Script.groupCount > 0 && Script.groups[0].name[0])
+    const unsigned char *made = NULL;
+    if (Install.result && Script.groupCount > 0 && Script.groups[0].name[0]) {
         Install.result = GroupStepRun(Install.mainWindow);
+        made = GroupStepMade();
+    }
+    /* Also after a group step that was left: what it made is listed. */
+    RemoverWriteList(made);
     SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_ARROW));
 }
 
@@ -191,10 +199,13 @@ void TakeStartDir(void)
 
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
     char className[INSTALL_TEXT_LEN], title[INSTALL_TEXT_LEN];
     Install.instance = instance;
+    int removed;
+    if (RemoverRun(commandLine, &removed))
+        return removed;
     InstallLoadString(IDS_CLASS, className, sizeof className);
     InstallLoadString(IDS_TITLE, title, sizeof title);
 

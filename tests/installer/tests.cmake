@@ -38,7 +38,7 @@ if(PIVARA_WIN32)
   target_link_libraries(ist_ctl PRIVATE user32)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
 
-  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media)
+  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media remove)
   foreach(t ${PIVARA_INSTALLER_TESTS})
     pivara_wine_test(installer.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
   endforeach()

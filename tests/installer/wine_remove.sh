@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Removing Pivara, installed with the dist's INSTALL.INF (made silent, into
+# a folder of the test's own), with the stand-in Program Manager.
+# Windows NT 4.0: the install registers "Pivara" with the command that
+# removes it; that command asks once, and No removes nothing; Yes, while
+# Pivara runs, ends it, deletes its settings, every file and the group and
+# Startup item the install made, and the registration, and keeps the
+# user's own file and its folder.  Windows NT 3.51: no registration, an
+# item "Uninstall Pivara" in the Pivara group instead; its command takes
+# everything away, the folder too.
+. "$PIVARA_TESTS/wine/lib.sh"
+. "$PIVARA_TESTS/installer/inst_lib.sh"
+. "$PIVARA_TESTS/app/app_lib.sh"
+. "$PIVARA_TESTS/grouplink/grouplink_lib.sh"   # the stand-in Program Manager
+
+trap 'pv_wine_version ""; pv_cleanup' EXIT
+
+dist=$PIVARA_BIN/../dist/Pivara
+uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pivara'
+settings_key='HKCU\Software\Norvane\Pivara'
+
+# rm_install NAME: the dist's files and INSTALL.INF, silent and aimed at
+# this case's folder, installed; the stand-in records into GL_LOG.
+rm_install() {
+    inst_case "$1"
+    cp "$dist/PIVARA.EXE" "$dist/PIVHOOK.DLL" "$dist/README.TXT" "$INST_SRC/"
+    sed -e 's/"SILENTMODE" "0"/"SILENTMODE" "1"/' \
+        -e 's|^"1" "C:[^"]*"|"1" "C:\\PivTest\\"|' \
+        -e "s|^\"2\" \"[^\"]*\"|\"2\" \"$PV_TEST-$1\"|" "$dist/INSTALL.INF" >"$INST_SRC/INSTALL.INF"
+    gl_standin "$PV_NAME-$1"
+    inst_run
+    pv_eq "$1: the install completes" 1 "$PV_RC"
+}
+
+# registered: the registered command, as the 32-bit registry holds it.
+registered() {
+    pv_run reg query "$uninstall_key" /v UninstallString /reg:32 2>/dev/null |
+        sed -n 's/^ *UninstallString *REG_SZ *//p'
+}
+registered_name() {
+    pv_run reg query "$uninstall_key" /v DisplayName /reg:32 2>/dev/null |
+        sed -n 's/^ *DisplayName *REG_SZ *//p'
+}
+
+no_remove_item() { ! grep -q 'Uninstall Pivara' "$GL_LOG"; }
+no_settings() { ! pv_run reg query "$settings_key" >/dev/null 2>&1; }
+
+# executed: the commands the stand-in received, one a line.
+executed() { gl_record | sed -n 's/^execute [0-9]* [0-9]* //p'; }
+
+# remove NAME ANSWER: the installed remover started as its command says,
+# its question answered (6 Yes, 7 No).
+remove() {
+    pv_start "$INST_DEST/UNINSTAL.EXE" /REMOVE
+    RM_PID=$PV_LAST_PID
+    inst_box_is "$1: the question" "Are you sure you want to remove Pivara and all of its components?" "$2"
+}
+
+# removed_box NAME KEPT: the final message, naming the folder kept (or none).
+removed_box() {
+    local text="Pivara has been removed from your computer."
+    [ -z "$2" ] || text="$text
+
+The folder $2 was kept: it holds files that were not installed."
+    inst_box_is "$1: the final message" "$text" 1
+}
+
+installed="GROUPLINK.DLL INSTALL.LST PIVARA.EXE PIVHOOK.DLL README.TXT UNINSTAL.EXE"
+
+# Windows NT 4.0
+pv_wine_version nt40
+rm_install nt40
+pv_eq "nt40: the installed files, the remover and its list" "$installed" "$(ls "$INST_DEST" | xargs)"
+pv_eq "nt40: registered under the package's name" Pivara "$(registered_name)"
+pv_eq "nt40: the registered command" "\"$INST_DEST_W\\UNINSTAL.EXE\" /REMOVE" "$(registered)"
+pv_check "nt40: no group item for removing" no_remove_item
+gl_stop_standin
+
+remove nt40 7
+pv_wait_rc "$RM_PID" start
+pv_eq "nt40: No removes nothing" "$installed" "$(ls "$INST_DEST" | xargs)"
+pv_eq "nt40: No keeps the registration" Pivara "$(registered_name)"
+
+echo mine >"$INST_DEST/MINE.TXT"
+PV_PIVARA=$INST_DEST/PIVARA.EXE
+app_store_general twob=3 quiet=1
+pv_check "nt40: Pivara runs" app_start
+gl_standin "$PV_NAME-nt40-remove"
+remove nt40 6
+removed_box nt40 "$INST_DEST_W"
+pv_eq "nt40: the running Pivara ended" 0 "$(app_count)"
+pv_check "nt40: its settings deleted" no_settings
+pv_eq "nt40: only the user's file is left, in its folder" MINE.TXT "$(ls "$INST_DEST" | xargs)"
+pv_eq "nt40: the registration removed" "" "$(registered_name)"
+pv_eq "nt40: the group and the Startup item removed as they were made" \
+    "[DeleteGroup(Pivara)] [CreateGroup(StartUp,0)] [DeleteItem(Pivara)] [ExitProgman(1)]" \
+    "$(executed | xargs)"
+gl_stop_standin
+rm -rf "$INST_DEST"
+
+# Windows NT 3.51
+pv_wine_version nt351
+rm_install nt351
+pv_eq "nt351: nothing registered" "" "$(registered_name)"
+pv_check "nt351: the item that removes, in the Pivara group" \
+    grep -qF "[AddItem($INST_DEST_W\\UNINSTAL.EXE /REMOVE, Uninstall Pivara)]" "$GL_LOG"
+gl_stop_standin
+gl_standin "$PV_NAME-nt351-remove"
+remove nt351 6
+removed_box nt351 ""
+pv_check "nt351: the folder is gone" test ! -e "$INST_DEST"
+pv_eq "nt351: the group and the Startup item removed" \
+    "[DeleteGroup(Pivara)] [CreateGroup(StartUp,0)] [DeleteItem(Pivara)] [ExitProgman(1)]" \
+    "$(executed | xargs)"
+gl_stop_standin
+
+pv_finish
