@@ -267,3 +267,48 @@ int RemoveListParse(RemoveList *list, const char *text, size_t len)
     }
     return REMOVE_LIST_OK;
 }
+
+size_t WininitAddDelete(const char *text, size_t len, const char *path, char *out, size_t cap)
+{
+    static const char header[] = "[rename]";
+    const size_t headerLen = sizeof header - 1;
+    /* Where the line goes: after the section's header line, or at the end. */
+    size_t at = len, lineStart = 0;
+    int found = 0;
+    while (lineStart < len) {
+        size_t end = lineStart;
+        while (end < len && text[end] != '\n')
+            ++end;
+        size_t n = end - lineStart;
+        while (n > 0 && (text[lineStart + n - 1] == '\r' || text[lineStart + n - 1] == ' '))
+            --n;
+        if (n == headerLen) {
+            size_t i = 0;
+            while (i < n && Lower(text[lineStart + i]) == header[i])
+                ++i;
+            if (i == n) {
+                at = end < len ? end + 1 : len;
+                found = 1;
+                break;
+            }
+        }
+        lineStart = end + 1;
+    }
+    char line[SCRIPT_PATH_LEN + 16];
+    int n = snprintf(line, sizeof line, "%s%s%sNUL=%s\r\n",
+                     !found && len > 0 && text[len - 1] != '\n' ? "\r\n" : "",
+                     !found ? header : "", !found ? "\r\n" : "", path);
+    if (n < 0 || (size_t)n >= sizeof line)
+        return 0;
+    /* A header on the file's last line, without its line end. */
+    const char *gap = found && at == len && len > 0 && text[len - 1] != '\n' ? "\r\n" : "";
+    size_t total = len + strlen(gap) + (size_t)n;
+    if (total >= cap)
+        return 0;
+    memcpy(out, text, at);
+    memcpy(out + at, gap, strlen(gap));
+    memcpy(out + at + strlen(gap), line, (size_t)n);
+    memcpy(out + at + strlen(gap) + n, text + at, len - at);
+    out[total] = '\0';
+    return total;
+}

@@ -87,4 +87,11 @@ size_t RemoveListFormat(const RemoveList *list, char *out, size_t cap);
  * RemoveListError; on an error the list is left empty. */
 int RemoveListParse(RemoveList *list, const char *text, size_t len);
 
+/* Windows 95 deletes a file at its next start when WININIT.INI's [rename]
+ * section has a line "NUL=path" (a short path).  The lines share one key,
+ * so the file is edited as text: out = text (len bytes) with that line
+ * added first in the section, or the section added at the end.  The
+ * result's length, or 0 when it does not fit in cap bytes. */
+size_t WininitAddDelete(const char *text, size_t len, const char *path, char *out, size_t cap);
+
 #endif

@@ -209,6 +209,10 @@ void DeleteAtRestart(const char *path)
         return;
     if (!IsWindows95())
         return;
+    /* WININIT.INI deletes files only: a folder stays. */
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes != 0xFFFFFFFF && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return;
     typedef DWORD(WINAPI * ShortNameProc)(LPCSTR, LPSTR, DWORD);
     ShortNameProc shortName =
         (ShortNameProc)(void *)GetProcAddress(GetModuleHandleA("KERNEL32"), "GetShortPathNameA");
@@ -220,16 +224,30 @@ void DeleteAtRestart(const char *path)
     GetWindowsDirectoryA(windows, sizeof windows);
     if (!JoinFolder(ini, sizeof ini, windows, "WININIT.INI", AnsiLeadByte))
         return;
-    /* Every line of the section is "NUL=name": the entries before ours
-     * are kept, so the section is rewritten whole with ours added. */
-    static char section[32768];
-    DWORD used = GetPrivateProfileSectionA("rename", section, sizeof section, ini);
-    size_t add = 4 + strlen(name) + 1;
-    if (used + add + 1 >= sizeof section)
+    /* Its lines share the key NUL, which the profile calls would merge:
+     * the file is read and written whole. */
+    static char before[REMOVE_MAX_BYTES], after[REMOVE_MAX_BYTES];
+    size_t len = 0;
+    HANDLE file = CreateFileA(ini, GENERIC_READ, FILE_SHARE_READ, NULL, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD got = 0;
+        while (len < sizeof before && ReadFile(file, before + len, (DWORD)(sizeof before - len), &got, NULL) &&
+               got > 0)
+            len += got;
+        CloseHandle(file);
+        if (len >= sizeof before)
+            return;               /* not a file this edit may rewrite */
+    }
+    size_t size = WininitAddDelete(before, len, name, after, sizeof after);
+    if (size == 0)
         return;
-    snprintf(section + used, sizeof section - used, "NUL=%s", name);
-    section[used + add] = '\0';
-    WritePrivateProfileSectionA("rename", section, ini);
+    file = CreateFileA(ini, GENERIC_WRITE, 0, NULL, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, NULL);
+    if (file == INVALID_HANDLE_VALUE)
+        return;
+    DWORD written = 0;
+    WriteFile(file, after, (DWORD)size, &written, NULL);
+    CloseHandle(file);
 }
 
 /* Deletes a file the install copied; one still in use (a hook library
@@ -249,13 +267,15 @@ int DeleteInstalled(const char *path)
     return 0;
 }
 
-void ShowRemoved(const char *kept)
+/* The last message: what was removed, and a folder that stays (kept for
+ * the user's files, or in use until Windows next starts). */
+void ShowRemoved(const char *kept, int inUse)
 {
     char format[INSTALL_TEXT_LEN], text[3 * INSTALL_TEXT_LEN];
     InstallLoadString(IDS_REMOVE_DONE, format, sizeof format);
     int n = snprintf(text, sizeof text, format, Listed.package);
     if (kept[0] && n > 0 && (size_t)n < sizeof text) {
-        InstallLoadString(IDS_REMOVE_KEPT, format, sizeof format);
+        InstallLoadString(inUse ? IDS_REMOVE_LATER : IDS_REMOVE_KEPT, format, sizeof format);
         size_t used = (size_t)n;
         n = snprintf(text + used, sizeof text - used, "\n\n");
         if (n > 0 && used + n < sizeof text)
@@ -273,21 +293,23 @@ void RemoveAll(const char *folder, const char *listPath)
     if (Listed.first[0])
         RunFirst(folder);
     RemoveGroups();
+    int inUse = 0;
     for (int i = 0; i < Listed.fileCount; ++i)
-        DeleteInstalled(Listed.files[i]);
-    DeleteInstalled(listPath);
+        inUse += !DeleteInstalled(Listed.files[i]);
+    inUse += !DeleteInstalled(listPath);
     char kept[SCRIPT_PATH_LEN] = "";
     for (int i = Listed.folderCount - 1; i >= 0; --i) {
         const char *dir = Listed.folders[i];
         if (RemoveDirectoryA(dir) || GetFileAttributesA(dir) == 0xFFFFFFFF)
             continue;
-        DeleteAtRestart(dir);     /* empty then, unless the user's files are in it */
+        /* Empty at the next start, unless the user's files are in it. */
+        DeleteAtRestart(dir);
         lstrcpynA(kept, dir, sizeof kept);
     }
     char key[SCRIPT_PATH_LEN + INSTALL_TEXT_LEN];
     if (Listed.registered[0] && RegistrationKey(Listed.registered, key, sizeof key))
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
-    ShowRemoved(kept);
+    ShowRemoved(kept, inUse > 0);
 }
 
 /* Reads the list of folder; shows why when it cannot be used.  1 when it

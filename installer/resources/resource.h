@@ -67,6 +67,7 @@
 #define IDS_REMOVE_KEPT 97
 #define IDS_REMOVE_NO_LIST 98
 #define IDS_REMOVE_CAPTION 99
+#define IDS_REMOVE_LATER 100
 
 /* ---- Program Manager step ---- */
 #define IDD_GROUP 124

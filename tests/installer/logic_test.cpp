@@ -436,3 +436,28 @@ TEST(RemoveList, InstallOverAnEarlierOneKeepsItsFolders)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Wininit, DeleteLineInTheRenameSection)
+{
+    struct Case { const char *name; std::string before, after; };
+    const Case cases[] = {
+        {"no file", "", "[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"other sections, last line unended", "[x]\r\na=1",
+         "[x]\r\na=1\r\n[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"the section kept, its entries too", "[Rename]\r\nNUL=C:\\OLD.DLL\r\n",
+         "[Rename]\r\nNUL=C:\\T\\A.EXE\r\nNUL=C:\\OLD.DLL\r\n"},
+        {"a header on the last line", "[rename]", "[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"a section named alike is another", "[renamed]\n", "[renamed]\n[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+    };
+    for (const auto &c : cases) {
+        char out[256];
+        size_t n = WininitAddDelete(c.before.data(), c.before.size(), "C:\\T\\A.EXE", out, sizeof out);
+        EXPECT_EQ(std::string(out, n), c.after) << c.name;
+    }
+    char small[24];
+    EXPECT_EQ(WininitAddDelete("", 0, "C:\\T\\A.EXE", small, sizeof small), 0u) << "does not fit";
+}
+
+} // namespace

@@ -7,7 +7,9 @@
 # Startup item the install made, and the registration, and keeps the
 # user's own file and its folder.  Windows NT 3.51: no registration, an
 # item "Uninstall Pivara" in the Pivara group instead; its command takes
-# everything away, the folder too.
+# everything away, the folder too.  The remover's own copy in the
+# temporary folder is left for Windows to delete at its next start: by a
+# delayed delete on NT, through WININIT.INI on Windows 95.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
@@ -65,6 +67,16 @@ The folder $2 was kept: it holds files that were not installed."
     inst_box_is "$1: the final message" "$text" 1
 }
 
+# pending_on_nt: Windows NT deletes the remover's copy at its next start.
+pending_on_nt() {
+    pv_run reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' \
+        /v PendingFileRenameOperations 2>/dev/null | grep -q 'INSTRMV'
+}
+# pending_on_95: Windows 95 deletes its two files through WININIT.INI.
+pending_on_95() {
+    [ "$(tr -d '\r' <"$INST_WINDOWS/WININIT.INI" | sed -n '/^\[rename\]/,/^\[/p' | grep -ci '^NUL=.*INSTRMV')" = 2 ]
+}
+
 installed="GROUPLINK.DLL INSTALL.LST PIVARA.EXE PIVHOOK.DLL README.TXT UNINSTAL.EXE"
 
 # Windows NT 4.0
@@ -95,8 +107,24 @@ pv_eq "nt40: the registration removed" "" "$(registered_name)"
 pv_eq "nt40: the group and the Startup item removed as they were made" \
     "[DeleteGroup(Pivara)] [CreateGroup(StartUp,0)] [DeleteItem(Pivara)] [ExitProgman(1)]" \
     "$(executed | xargs)"
+pv_check "nt40: the remover's copy is deleted at the next start" pv_wait soon pending_on_nt
 gl_stop_standin
 rm -rf "$INST_DEST"
+
+# Windows 95: registered as on NT 4.0; the copy through WININIT.INI.
+pv_wine_version win95
+rm -f "$INST_WINDOWS/WININIT.INI"
+rm_install win95
+pv_eq "win95: the registered command" "\"$INST_DEST_W\\UNINSTAL.EXE\" /REMOVE" "$(registered)"
+gl_stop_standin
+gl_standin "$PV_NAME-win95-remove"
+remove win95 6
+removed_box win95 ""
+pv_check "win95: the folder is gone" test ! -e "$INST_DEST"
+pv_eq "win95: the registration removed" "" "$(registered_name)"
+pv_check "win95: the remover's copy is deleted at the next start" pv_wait soon pending_on_95
+gl_stop_standin
+rm -f "$INST_WINDOWS/WININIT.INI"
 
 # Windows NT 3.51
 pv_wine_version nt351
