@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Removing Pivara, installed with the dist's INSTALL.INF (made silent, into
-# a folder of the test's own), with the stand-in Program Manager.
-# Windows NT 4.0: the install registers "Pivara" with the command that
+# Removing Pivara, installed with the dist's INSTALL.INF (into a folder of
+# the test's own), with the stand-in Program Manager.
+# Windows NT 4.0, answered as a user would, who types names of their own
+# for the groups: the install registers "Pivara" with the command that
 # removes it; that command asks once, and No removes nothing; Yes, while
 # Pivara runs, ends it, deletes its settings, every file and the group and
-# Startup item the install made, and the registration, and keeps the
-# user's own file and its folder.  Windows NT 3.51: no registration, an
-# item "Uninstall Pivara" in the Pivara group instead; its command takes
-# everything away, the folder too.  The remover's own copy in the
-# temporary folder is left for Windows to delete at its next start: by a
-# delayed delete on NT, through WININIT.INI on Windows 95.
+# Startup item the install made (under the names typed), and the
+# registration, and keeps the user's own file and its folder.
+# Windows 95 (silent): registered alike, everything removed.  Windows NT
+# 3.51 (silent): no registration, an item "Uninstall Pivara" in the Pivara
+# group instead; its command takes everything away, the folder too.  The
+# remover's own copy in the temporary folder is left for Windows to delete
+# at its next start: by a delayed delete on NT, through WININIT.INI on
+# Windows 95.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
@@ -21,17 +24,31 @@ dist=$PIVARA_BIN/../dist/Pivara
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Pivara'
 settings_key='HKCU\Software\Norvane\Pivara'
 
-# rm_install NAME: the dist's files and INSTALL.INF, silent and aimed at
-# this case's folder, installed; the stand-in records into GL_LOG.
+# rm_install NAME [GROUP STARTUP]: the dist's files and INSTALL.INF, aimed
+# at this case's folder, installed silently; or, with GROUP and STARTUP,
+# answered as a user would, who types those names for the Pivara group and
+# the Startup group.  The stand-in records into GL_LOG.
 rm_install() {
     inst_case "$1"
     cp "$dist/PIVARA.EXE" "$dist/PIVHOOK.DLL" "$dist/README.TXT" "$INST_SRC/"
-    sed -e 's/"SILENTMODE" "0"/"SILENTMODE" "1"/' \
+    sed -e "s/\"SILENTMODE\" \"0\"/\"SILENTMODE\" \"$([ -n "${2:-}" ] && echo 0 || echo 1)\"/" \
         -e 's|^"1" "C:[^"]*"|"1" "C:\\PivTest\\"|' \
         -e "s|^\"2\" \"[^\"]*\"|\"2\" \"$PV_TEST-$1\"|" "$dist/INSTALL.INF" >"$INST_SRC/INSTALL.INF"
     gl_standin "$PV_NAME-$1"
-    inst_run
-    pv_eq "$1: the install completes" 1 "$PV_RC"
+    if [ -z "${2:-}" ]; then
+        inst_run
+        pv_eq "$1: the install completes" 1 "$PV_RC"
+        return
+    fi
+    inst_start
+    pv_check "$1: destination dialog" ist wait dest start || return 1
+    pv_eq "$1: the script's destination" "$INST_DEST_W" "$(ist text dest 111)"
+    inst_press dest 1
+    pv_check "$1: the group's name, typed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer group Pivara "$2" 1 long
+    pv_check "$1: the Startup group's name, typed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" answer startup StartUp "$3" 1 start
+    inst_box_is "$1: readme offer" "Do you wish to view  README.TXT ? " 7
+    inst_box_is "$1: run offer" "Do you wish to run  PIVARA.EXE ? " 7
+    inst_complete_ends Pivara
 }
 
 # registered: the registered command, as the 32-bit registry holds it.
@@ -81,7 +98,7 @@ installed="GROUPLINK.DLL INSTALL.LST PIVARA.EXE PIVHOOK.DLL README.TXT UNINSTAL.
 
 # Windows NT 4.0
 pv_wine_version nt40
-rm_install nt40
+rm_install nt40 "My Pivara" "Autostart"
 pv_eq "nt40: the installed files, the remover and its list" "$installed" "$(ls "$INST_DEST" | xargs)"
 pv_eq "nt40: registered under the package's name" Pivara "$(registered_name)"
 pv_eq "nt40: the registered command" "\"$INST_DEST_W\\UNINSTAL.EXE\" /REMOVE" "$(registered)"
@@ -104,8 +121,8 @@ pv_eq "nt40: the running Pivara ended" 0 "$(app_count)"
 pv_check "nt40: its settings deleted" no_settings
 pv_eq "nt40: only the user's file is left, in its folder" MINE.TXT "$(ls "$INST_DEST" | xargs)"
 pv_eq "nt40: the registration removed" "" "$(registered_name)"
-pv_eq "nt40: the group and the Startup item removed as they were made" \
-    "[DeleteGroup(Pivara)] [CreateGroup(StartUp,0)] [DeleteItem(Pivara)] [ExitProgman(1)]" \
+pv_eq "nt40: the group and the Startup item removed under the names typed" \
+    "[DeleteGroup(My Pivara)] [CreateGroup(Autostart,0)] [DeleteItem(Pivara)] [ExitProgman(1)]" \
     "$(executed | xargs)"
 pv_check "nt40: the remover's copy is deleted at the next start" pv_wait soon pending_on_nt
 gl_stop_standin
