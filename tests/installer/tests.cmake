@@ -13,7 +13,8 @@ if(NOT PIVARA_WIN32)
   if(PIVARA_FUZZ)
     # The reader is compiled in here so that the fuzzer sees its coverage.
     add_executable(installer_script_fuzz ${CMAKE_CURRENT_LIST_DIR}/script_fuzz.cpp
-      ${CMAKE_SOURCE_DIR}/installer/script.cpp ${CMAKE_SOURCE_DIR}/installer/install_logic.cpp)
+      ${CMAKE_SOURCE_DIR}/installer/script.cpp ${CMAKE_SOURCE_DIR}/installer/install_logic.cpp
+      ${CMAKE_SOURCE_DIR}/installer/remove_list.cpp)
     target_include_directories(installer_script_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}
       ${CMAKE_SOURCE_DIR}/installer)
     target_compile_options(installer_script_fuzz PRIVATE -fsanitize=fuzzer)
