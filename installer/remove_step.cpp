@@ -1,8 +1,8 @@
-/* The remover.  An install that the script gives a remover copies the
- * installer there under the remover's name, with GROUPLINK.DLL, keeps a
- * list of what it made, and registers the remover with the system (Add/
- * Remove Programs) or, where there is none, puts an item for it in the
- * program's group.
+/* The remover.  An install whose script names a remover copies the
+ * installer into the installation directory under the remover's name,
+ * with GROUPLINK.DLL, keeps a list of what it made there, and registers the
+ * remover with the system (Add/Remove Programs) or, where there is none,
+ * puts an item for it in the program's group.
  *
  * The removal runs in two processes: the remover's copy in the
  * installation directory (INSTALL.EXE /REMOVE) asks the question, then
