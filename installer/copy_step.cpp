@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "copy_step.h"
+#include "remove_step.h"
 #include "gauge.h"
 #include "install.h"
 
@@ -42,13 +43,6 @@ void Advance(HWND dialog)
 {
     ++Copy.index;
     PostMessageA(dialog, WM_COMMAND, Copy.index < Script.fileCount ? ID_COPY_NEXT : ID_COPY_DONE, 0);
-}
-
-/* The system's lead-byte rule for the ANSI code page, the one the paths
- * typed here and the start directory are written in. */
-int AnsiLeadByte(unsigned char byte)
-{
-    return IsDBCSLeadByte(byte) != 0;
 }
 
 /* Makes a text the disk's path: 1, or 0 when there is no such disk (after
@@ -135,6 +129,35 @@ void CopyFailed(HWND dialog, const FileEntry *e)
     Next(dialog);
 }
 
+/* Clears the read-only attribute of an existing file; 1 when it had it. */
+int MakeWritable(const char *path)
+{
+    DWORD attributes = GetFileAttributesA(path);
+    if (attributes == 0xFFFFFFFF || !(attributes & FILE_ATTRIBUTE_READONLY) ||
+        (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        return 0;
+    return SetFileAttributesA(path, attributes & ~FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+/* CopyFileA over whatever the target is.  A file copied from a CD keeps
+ * the CD's read-only attribute, and CopyFileA refuses a read-only target:
+ * so a target in the way is made writable first (put back when the copy
+ * fails), and the copy is left writable, for the next install over it. */
+BOOL CopyOver(const char *source, const char *target)
+{
+    int wasReadOnly = MakeWritable(target);
+    if (!CopyFileA(source, target, FALSE)) {
+        if (wasReadOnly) {
+            DWORD attributes = GetFileAttributesA(target);
+            if (attributes != 0xFFFFFFFF)
+                SetFileAttributesA(target, attributes | FILE_ATTRIBUTE_READONLY);
+        }
+        return FALSE;
+    }
+    MakeWritable(target);
+    return TRUE;
+}
+
 void CopyNext(HWND dialog)
 {
     if (Copy.index >= Script.fileCount) {
@@ -157,17 +180,18 @@ void CopyNext(HWND dialog)
             return;
         }
         if (!haveSource || !haveTarget ||
-            !JoinPath(Copy.sourcePath, sizeof Copy.sourcePath, source, "\\", e->sourceFile) ||
-            !JoinPath(Copy.targetPath, sizeof Copy.targetPath, target, "\\", e->targetFile)) {
+            !JoinFolder(Copy.sourcePath, sizeof Copy.sourcePath, source, e->sourceFile, AnsiLeadByte) ||
+            !JoinFolder(Copy.targetPath, sizeof Copy.targetPath, target, e->targetFile, AnsiLeadByte)) {
             if (!Script.silent)
                 ShowMessage(dialog, IDS_JOIN_TOO_LONG);
             Fail(dialog);
             return;
         }
-        if (!CopyFileA(Copy.sourcePath, Copy.targetPath, FALSE)) {
+        if (!CopyOver(Copy.sourcePath, Copy.targetPath)) {
             CopyFailed(dialog, e);
             return;
         }
+        RemoverNoteFile(Copy.targetPath);
         Copy.retry = 0;
         ++Copy.copied;
         WalkGauge(Copy.gauge, GGM_SETPOS, Copy.copied);
@@ -216,7 +240,7 @@ INT_PTR CALLBACK CopyProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)
 
 int SourceFolder(const FileEntry *entry, char *folder)
 {
-    int r = EntrySourceFolder(&Script, entry, Install.startDir, folder);
+    int r = EntrySourceFolder(&Script, entry, Install.startDir, folder, AnsiLeadByte);
     if (r < 0)
         BadInf();
     return r;

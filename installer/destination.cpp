@@ -4,12 +4,17 @@
 
 #include "install.h"
 #include "install_steps.h"
+#include "remove_step.h"
 
 namespace {
 
 int CreateDir(const char *path)
 {
-    return CreateDirectoryA(path, NULL) || GetLastError() == ERROR_ALREADY_EXISTS;
+    if (CreateDirectoryA(path, NULL)) {
+        RemoverNoteFolder(path);
+        return 1;
+    }
+    return GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 /* The installation directory, its base when the default was kept, and the
@@ -50,7 +55,7 @@ void Accept(HWND dialog)
         GetDlgItemTextA(dialog, IDC_EDIT, Script.dirs[SCRIPT_DIR_INSTALL], SCRIPT_PATH_LEN);
     /* Every folder and file under the destination must fit its buffer
      * before anything is created. */
-    if (CheckJoins(&Script, JOINS_DESTINATION, Install.startDir, "", "") >= 0) {
+    if (CheckJoins(&Script, JOINS_DESTINATION, Install.startDir, "", "", AnsiLeadByte) >= 0) {
         Refuse(dialog, IDS_PATH_TOO_LONG);
         return;
     }

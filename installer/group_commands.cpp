@@ -62,6 +62,11 @@ int GroupReplaceItemCommand(char *out, size_t cap, const char *item)
     return Fitted(out, cap, snprintf(out, cap, "[ReplaceItem(%s)]", item));
 }
 
+int GroupDeleteItemCommand(char *out, size_t cap, const char *item)
+{
+    return Fitted(out, cap, snprintf(out, cap, "[DeleteItem(%s)]", item));
+}
+
 int GroupAddItemCommand(char *out, size_t cap, const char *commandLine, const char *item,
                         const char *icon)
 {

@@ -44,6 +44,7 @@ int GroupReplaceItemCommand(char *out, size_t cap, const char *item);      /* [R
 /* [AddItem(line, item, icon)], with empty parameters at the end left out. */
 int GroupAddItemCommand(char *out, size_t cap, const char *commandLine, const char *item,
                         const char *icon);
+int GroupDeleteItemCommand(char *out, size_t cap, const char *item);       /* [DeleteItem(item)] */
 extern const char GroupCloseCommand[];                                     /* [ExitProgman(1)] */
 
 #endif

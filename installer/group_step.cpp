@@ -245,6 +245,11 @@ int GroupPlatformNow(void)
 
 } // namespace
 
+const unsigned char *GroupStepMade(void)
+{
+    return Group.walk.made;
+}
+
 int GroupStepRun(HWND owner)
 {
     GetSystemDirectoryA(Group.systemDir, sizeof Group.systemDir);

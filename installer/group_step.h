@@ -9,4 +9,7 @@
  * 0 when the step was cancelled or failed. */
 int GroupStepRun(HWND owner);
 
+/* The group slots the step created (SCRIPT_MAX_GROUPS flags). */
+const unsigned char *GroupStepMade(void);
+
 #endif

@@ -1,6 +1,8 @@
 /* The Program Manager step's walk over groups and items. */
 #include "group_walk.h"
 
+#include <string.h>
+
 namespace {
 
 char SlotLetter(int slot)
@@ -32,6 +34,7 @@ void GroupWalkStart(GroupWalk *w, const ScriptTables *t)
     w->group = -1;
     w->processed = 0;
     w->iconCount = 0;
+    memset(w->made, 0, sizeof w->made);
     for (int i = 0; i < t->fileCount; ++i)
         if (GroupEntryHasSlot(t, &t->files[i]))
             ++w->iconCount;
@@ -68,6 +71,7 @@ int NextGroupItem(GroupWalk *w, ScriptTables *t, const GroupHost *host)
         if (group->kind == 'D')
             GroupCommand(host, group, 1);
         GroupCommand(host, group, 0);
+        w->made[w->group] = 1;
     }
 }
 

@@ -13,6 +13,7 @@ struct GroupWalk {
     int group;      /* group slot being filled; -1 before the first */
     int processed;  /* icon entries handled (added, or passed with a declined group) */
     int iconCount;  /* icon entries whose group letter names a group slot */
+    unsigned char made[SCRIPT_MAX_GROUPS]; /* the group slot was created */
 };
 
 struct GroupHost {

@@ -70,6 +70,10 @@ int WalkHeld(WalkPause *pause, UINT command);
  * dropped); on No the held command is posted again and 0. */
 int WalkConfirmExit(HWND dialog, WalkPause *pause);
 
+/* The system's lead-byte rule for the ANSI code page, the one the paths
+ * typed here and the start directory are written in. */
+int AnsiLeadByte(unsigned char byte);
+
 /* Platform tests on a fresh GetVersionExA. */
 BOOL IsWindows95(void);
 BOOL IsWindowsNT4(void);

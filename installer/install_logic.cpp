@@ -131,7 +131,53 @@ int DiskPathFrom(const char *text, char *path, LeadByteTest isLead)
     return JoinPath(path, SCRIPT_PATH_LEN, text, tail);
 }
 
-int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder)
+int JoinFolder(char *out, size_t cap, const char *folder, const char *name, LeadByteTest isLead)
+{
+    if (folder[0] == '\0')
+        return JoinPath(out, cap, name, "");
+    if (EndsInBackslash(folder, isLead))
+        return JoinPath(out, cap, folder, name[0] == '\\' ? name + 1 : name);
+    return JoinPath(out, cap, folder, name[0] == '\\' ? "" : "\\", name);
+}
+
+int FolderOfPath(const char *path, char *out, size_t cap, LeadByteTest isLead)
+{
+    const char *last = NULL;
+    for (const char *p = path; *p != '\0'; p += (isLead((unsigned char)*p) && p[1] != '\0') ? 2 : 1)
+        if (*p == '\\')
+            last = p;
+    if (last == NULL || cap == 0) {
+        if (cap)
+            out[0] = '\0';
+        return 0;
+    }
+    /* A root (A:\, or \ alone) keeps its backslash. */
+    size_t n = (size_t)(last - path);
+    if (n == 0 || (n == 2 && path[1] == ':'))
+        ++n;
+    if (n >= cap) {
+        out[0] = '\0';
+        return 0;
+    }
+    memmove(out, path, n);
+    out[n] = '\0';
+    return 1;
+}
+
+void ChooseStartDir(const char *current, const char *programPath, ScriptPresent present, void *ctx,
+                    LeadByteTest isLead, char *startDir, size_t cap)
+{
+    char own[SCRIPT_PATH_LEN];
+    if (!present(current, ctx) && FolderOfPath(programPath, own, sizeof own, isLead) &&
+        present(own, ctx)) {
+        JoinPath(startDir, cap, own, "");
+        return;
+    }
+    JoinPath(startDir, cap, current, "");
+}
+
+int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder,
+                      LeadByteTest isLead)
 {
     int disk = FindDisk(t, e->diskId);
     if (disk < 0) {
@@ -141,7 +187,7 @@ int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *sta
     const char *path = t->disks[disk].path;
     if (path[0] != '\0')
         return JoinPath(folder, SCRIPT_PATH_LEN, path, e->sourceFolder);
-    return JoinPath(folder, SCRIPT_PATH_LEN, startDir, "\\", e->sourceFolder);
+    return JoinFolder(folder, SCRIPT_PATH_LEN, startDir, e->sourceFolder, isLead);
 }
 
 int EntryTargetFolder(const ScriptTables *t, const FileEntry *e, const char *windowsDir,
@@ -166,7 +212,7 @@ static int SystemTarget(char code)
 }
 
 int CheckJoins(const ScriptTables *t, int set, const char *startDir, const char *windowsDir,
-               const char *systemDir)
+               const char *systemDir, LeadByteTest isLead)
 {
     char folder[SCRIPT_PATH_LEN], path[SCRIPT_PATH_LEN];
     if (set == JOINS_DESTINATION) {
@@ -181,26 +227,27 @@ int CheckJoins(const ScriptTables *t, int set, const char *startDir, const char 
         if (set == JOINS_FIXED) {
             /* From the disk, and from the start directory the copy falls
              * back to. */
-            if (EntrySourceFolder(t, e, startDir, folder) == 0 ||
-                (folder[0] && !JoinPath(path, sizeof path, folder, "\\", e->sourceFile)))
+            if (EntrySourceFolder(t, e, startDir, folder, isLead) == 0 ||
+                (folder[0] && !JoinFolder(path, sizeof path, folder, e->sourceFile, isLead)))
                 return i;
-            if (!JoinPath(folder, sizeof folder, startDir, "\\", e->sourceFolder) ||
-                !JoinPath(path, sizeof path, folder, "\\", e->sourceFile))
+            if (!JoinFolder(folder, sizeof folder, startDir, e->sourceFolder, isLead) ||
+                !JoinFolder(path, sizeof path, folder, e->sourceFile, isLead))
                 return i;
         }
         if (SystemTarget(e->destCode) != (set == JOINS_FIXED))
             continue;
         if (!EntryTargetFolder(t, e, windowsDir, systemDir, folder) ||
-            !JoinPath(path, sizeof path, folder, "\\", e->targetFile))
+            !JoinFolder(path, sizeof path, folder, e->targetFile, isLead))
             return i;
     }
     return -1;
 }
 
 void RefuseLongPaths(ScriptTables *t, const char *filesSection, const char *startDir,
-                     const char *windowsDir, const char *systemDir)
+                     const char *windowsDir, const char *systemDir, LeadByteTest isLead)
 {
-    if (t->error.kind != SCRIPT_OK || CheckJoins(t, JOINS_FIXED, startDir, windowsDir, systemDir) < 0)
+    if (t->error.kind != SCRIPT_OK ||
+        CheckJoins(t, JOINS_FIXED, startDir, windowsDir, systemDir, isLead) < 0)
         return;
     t->error.kind = SCRIPT_PATH_TOO_LONG;
     t->error.number = SCRIPT_PATH_LEN - 1;

@@ -58,10 +58,33 @@ int EndsInBackslash(const char *text, LeadByteTest isLead);
  * that lacks one.  0 when the result would not fit in a path. */
 int DiskPathFrom(const char *text, char *path /* SCRIPT_PATH_LEN */, LeadByteTest isLead);
 
+/* out = folder and name joined by exactly one backslash: none added after a
+ * folder that ends in one (a drive root such as A:\) and a name's own
+ * leading one dropped there; an empty folder gives the name alone.  1, or
+ * 0 with out empty when it would not fit in cap bytes. */
+int JoinFolder(char *out, size_t cap, const char *folder, const char *name, LeadByteTest isLead);
+
+/* The folder of a path: its text before the last backslash, a drive root
+ * keeping its backslash (A:\INSTALL.EXE gives A:\).  1, or 0 with out
+ * empty when the path has no backslash or the folder would not fit. */
+int FolderOfPath(const char *path, char *out, size_t cap, LeadByteTest isLead);
+
+/* Tells whether a folder holds the installation script. */
+typedef int (*ScriptPresent)(const char *folder, void *ctx);
+
+/* The start directory (cap bytes): the current directory when it
+ * holds the script, else the installer's own folder (from its path) when
+ * that does; else the current directory, where the missing script is
+ * then reported as always. */
+void ChooseStartDir(const char *current, const char *programPath, ScriptPresent present, void *ctx,
+                    LeadByteTest isLead, char *startDir, size_t cap);
+
 /* Folder an entry's source lies in: its disk's path followed by the
- * source folder, or "start\folder" for a disk without a path.  1, 0 when it
- * would not fit, -1 when no disk has the entry's id. */
-int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder);
+ * source folder, or the start directory and the folder joined for a disk
+ * without a path.  1, 0 when it would not fit, -1 when no disk has the
+ * entry's id. */
+int EntrySourceFolder(const ScriptTables *t, const FileEntry *e, const char *startDir, char *folder,
+                      LeadByteTest isLead);
 
 /* Folder an entry's file goes to: the Windows or system folder, the
  * installation directory, or it followed by a directory slot (a code that
@@ -82,12 +105,12 @@ enum JoinSet {
  * -1 when all fit (for JOINS_DESTINATION, SCRIPT_MAX_FILES when a
  * subdirectory does not fit). */
 int CheckJoins(const ScriptTables *t, int set, const char *startDir, const char *windowsDir,
-               const char *systemDir);
+               const char *systemDir, LeadByteTest isLead);
 
 /* Refuses a script whose fixed joins do not fit (SCRIPT_PATH_TOO_LONG in
  * section filesSection) and empties its tables, as the reader does. */
 void RefuseLongPaths(ScriptTables *t, const char *filesSection, const char *startDir,
-                     const char *windowsDir, const char *systemDir);
+                     const char *windowsDir, const char *systemDir, LeadByteTest isLead);
 
 /* The disk-space message from its five texts (needs, to install, you have,
  * available on, please free), the sizes in bytes shown in kilobytes. */

@@ -8,6 +8,7 @@
 #include "group_step.h"
 #include "install.h"
 #include "install_steps.h"
+#include "remove_step.h"
 
 InstallState Install;
 ScriptTables Script;
@@ -88,9 +89,16 @@ void Installing(void)
             Install.result = CopyStepRun(Install.mainWindow);
         else
             Install.result = 0;
+        if (Install.result)
+            RemoverInstall();
     }
-    if (Install.result && Script.groupCount > 0 && Script.groups[0].name[0])
+    const unsigned char *made = NULL;
+    if (Install.result && Script.groupCount > 0 && Script.groups[0].name[0]) {
         Install.result = GroupStepRun(Install.mainWindow);
+        made = GroupStepMade();
+    }
+    /* Also after a group step that was left: what it made is listed. */
+    RemoverWriteList(made);
     SetCursor(LoadCursorA(NULL, (LPCSTR)IDC_ARROW));
 }
 
@@ -162,12 +170,42 @@ int RegisterMain(const char *className)
     return RegisterClassA(&wc) != 0;
 }
 
+/* 1 when folder holds the script file. */
+int HoldsScript(const char *folder, void *)
+{
+    char name[INSTALL_TEXT_LEN], path[SCRIPT_PATH_LEN];
+    InstallLoadString(IDS_SCRIPT_FILE, name, sizeof name);
+    if (!JoinFolder(path, sizeof path, folder, name, AnsiLeadByte))
+        return 0;
+    DWORD attributes = GetFileAttributesA(path);
+    return attributes != 0xFFFFFFFF && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+/* The start directory: the current one, or, when it holds no script (the
+ * installer started by Run as A:\INSTALL, or from a prompt elsewhere), the
+ * installer's own folder, which then becomes the current one too, as the
+ * script is read from there. */
+void TakeStartDir(void)
+{
+    char current[INSTALL_START_DIR_LEN], program[MAX_PATH + 1];
+    GetCurrentDirectoryA(sizeof current, current);
+    DWORD n = GetModuleFileNameA(NULL, program, MAX_PATH);
+    program[n < MAX_PATH ? n : MAX_PATH] = '\0';
+    ChooseStartDir(current, program, HoldsScript, NULL, AnsiLeadByte, Install.startDir,
+                   sizeof Install.startDir);
+    if (lstrcmpiA(Install.startDir, current) != 0)
+        SetCurrentDirectoryA(Install.startDir);
+}
+
 } // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int)
 {
     char className[INSTALL_TEXT_LEN], title[INSTALL_TEXT_LEN];
     Install.instance = instance;
+    int removed;
+    if (RemoverRun(commandLine, &removed))
+        return removed;
     InstallLoadString(IDS_CLASS, className, sizeof className);
     InstallLoadString(IDS_TITLE, title, sizeof title);
 
@@ -186,7 +224,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int)
         ErrorBox(IDS_NEED_WINDOWS);
         Install.result = 0;
     }
-    GetCurrentDirectoryA(sizeof Install.startDir, Install.startDir);
+    TakeStartDir();
 
     if (Install.result) {
         Install.result = LoadingDialogRun(Install.mainWindow);

@@ -124,6 +124,11 @@ static OSVERSIONINFOA InstallVersion(void)
     return v;
 }
 
+int AnsiLeadByte(unsigned char byte)
+{
+    return IsDBCSLeadByte(byte) != 0;
+}
+
 BOOL IsWindows95(void)
 {
     return InstallVersion().dwPlatformId == VER_PLATFORM_WIN32_WINDOWS;

@@ -472,11 +472,13 @@ void ReadSetup(ScriptTables *t, const ScriptSource *src)
     t->packageName[0] = '\0';
     t->caption[0] = '\0';
     t->silent = 0;
+    t->remover[0] = t->removeFirst[0] = '\0';
     memset(&t->error, 0, sizeof t->error);
     const char *section = ScriptName(src, SCRIPT_NAME_SETUP);
     const char *keyPackage = ScriptName(src, SCRIPT_KEY_PACKAGE);
     const char *keyCaption = ScriptName(src, SCRIPT_KEY_CAPTION);
     const char *keySilent = ScriptName(src, SCRIPT_KEY_SILENT);
+    const char *keyRemover = ScriptName(src, SCRIPT_KEY_REMOVER);
 
     /* Every line is read even after a limit was met, so that a refused
      * script that asks for silence still gets no message. */
@@ -496,6 +498,21 @@ void ReadSetup(ScriptTables *t, const ScriptSource *src)
         size_t n = NextField(line, &pos, value, sizeof value);
         if (strcmp(key, keySilent) == 0) {
             t->silent = (unsigned char)(ScriptNumber(value) & 0xFF);
+        } else if (keyRemover[0] && strcmp(key, keyRemover) == 0) {
+            char first[SCRIPT_LINE_LEN];
+            size_t m = NextField(line, &pos, first, sizeof first);
+            if (n >= SCRIPT_TEXT_LEN) {
+                Fail(t, SCRIPT_FIELD_TOO_LONG, section, SCRIPT_TEXT_LEN - 1, 2);
+            } else if (m >= SCRIPT_TEXT_LEN) {
+                Fail(t, SCRIPT_FIELD_TOO_LONG, section, SCRIPT_TEXT_LEN - 1, 3);
+            } else if (strchr(value, '\\') || strchr(value, '/') || strchr(value, ':') ||
+                       strcmp(value, ".") == 0 || strcmp(value, "..") == 0) {
+                /* It lands in the installation directory, nowhere else. */
+                Fail(t, SCRIPT_BAD_REMOVER, section, 0);
+            } else {
+                memcpy(t->remover, value, n + 1);
+                memcpy(t->removeFirst, first, m + 1);
+            }
         } else if (strcmp(key, keyPackage) == 0 || strcmp(key, keyCaption) == 0) {
             char *dest = strcmp(key, keyPackage) == 0 ? t->packageName : t->caption;
             if (n >= SCRIPT_TEXT_LEN)

@@ -74,6 +74,7 @@ enum ScriptErrorKind {
     SCRIPT_PATH_TOO_LONG,     /* number: longest path; a joined path */
     SCRIPT_BAD_DESTINATION,   /* a copied file's destination names no folder */
     SCRIPT_NEGATIVE_SIZE,     /* a file size below 0 */
+    SCRIPT_BAD_REMOVER,       /* the remover is not a plain file name */
     SCRIPT_ERROR_KINDS
 };
 
@@ -88,6 +89,12 @@ struct ScriptTables {
     char packageName[SCRIPT_TEXT_LEN];
     char caption[SCRIPT_TEXT_LEN];
     unsigned char silent;
+    /* "REMOVER": the file the installer copies itself to in the
+     * installation directory, to remove the installation later (none when
+     * empty), and the command, relative to that directory, the remover runs
+     * first (to end the program and delete its settings). */
+    char remover[SCRIPT_TEXT_LEN];
+    char removeFirst[SCRIPT_TEXT_LEN];
 
     DiskEntry disks[SCRIPT_MAX_DISKS];
     int diskCount;
@@ -121,6 +128,7 @@ enum ScriptPlatformTable {
     SCRIPT_T_FILES, SCRIPT_T_DIRECTORIES, SCRIPT_T_STOP, SCRIPT_T_QUESTION,
     SCRIPT_T_NOTICE, SCRIPT_T_README, SCRIPT_T_FIRST, SCRIPT_T_RUN, SCRIPT_T_ADMIN
 };
+#define SCRIPT_KEY_REMOVER 59
 #define SCRIPT_KEY_PACKAGE 60
 #define SCRIPT_KEY_CAPTION 61
 #define SCRIPT_KEY_SILENT 62

@@ -46,7 +46,7 @@ void ReadWholeScript(void)
     GetWindowsDirectoryA(windowsDir, sizeof windowsDir);
     GetSystemDirectoryA(systemDir, sizeof systemDir);
     RefuseLongPaths(&Script, ScriptName(Source(), SCRIPT_NAME_PLATFORM + 3 * SCRIPT_T_FILES + family),
-                    Install.startDir, windowsDir, systemDir);
+                    Install.startDir, windowsDir, systemDir, AnsiLeadByte);
 }
 
 INT_PTR CALLBACK LoadingProc(HWND dialog, UINT msg, WPARAM wParam, LPARAM)

@@ -58,6 +58,17 @@
 #define IDS_PATH_TOO_LONG 90   /* a destination too long for the files */
 #define IDS_JOIN_TOO_LONG 91   /* a copy path too long, while copying */
 
+/* The remover */
+#define IDS_LIST_FILE 92       /* the list of what the install made */
+#define IDS_UNINSTALL_KEY 93   /* where the system lists programs to remove */
+#define IDS_UNINSTALL_ITEM 94  /* the group item that removes, on NT 3.x */
+#define IDS_REMOVE_ASK 95
+#define IDS_REMOVE_DONE 96
+#define IDS_REMOVE_KEPT 97
+#define IDS_REMOVE_NO_LIST 98
+#define IDS_REMOVE_CAPTION 99
+#define IDS_REMOVE_LATER 100
+
 /* ---- Program Manager step ---- */
 #define IDD_GROUP 124
 #define IDD_GROUP_NAME 127

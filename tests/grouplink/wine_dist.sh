@@ -3,10 +3,13 @@
 # installs Pivara into its own folder, ends with 1 and leaves the group's
 # link and the Startup link (Wine's Program Manager service makes them);
 # the installed PIVARA.EXE, started from the Startup link's target, turns a
-# middle click on a word of Notepad into a selection.
+# middle click on a word of Notepad into a selection.  The installed
+# remover, answered Yes, takes the links, the group and the folder away
+# again through the same service.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/app/app_lib.sh"
 . "$PIVARA_TESTS/hook/wine_hook_lib.sh"   # the Notepad helper
+. "$PIVARA_TESTS/installer/inst_lib.sh"   # the message boxes
 
 dist=$PIVARA_BIN/../dist/Pivara
 src=$PIVARA_RUN/dist-src/Pivara
@@ -54,6 +57,7 @@ PV_PIVARA=$target
 app_start
 pv_check "the installed Pivara is running" app_ctl wait-window soon
 hk_start_notepad || pv_finish
+notepad_pid=$PV_LAST_PID
 read -r x y < <(hk_char_point 14)
 xdotool mousemove "$x" "$y" click 2
 pv_check "a middle click selects the word" pv_wait soon hk_sel_starts_at 12
@@ -63,5 +67,17 @@ pv_eq "Pivara ends with 0" 0 "$PV_RC"
 for title in Pivara StartUp; do
     pv_check "Wine's folder window $title, closed" pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close $title soon
 done
+
+# Notepad keeps the hook library loaded under Wine: it goes first.
+kill "$notepad_pid" 2>/dev/null
+pv_wait_rc "$notepad_pid" start
+pv_start "$dest/UNINSTAL.EXE" /REMOVE
+inst_box_is "the remover's question" "Are you sure you want to remove Pivara and all of its components?" 6
+inst_box_is "the remover's last message" "Pivara has been removed from your computer." 1
+pv_check "the group is gone" pv_wait soon test ! -e "$programs/Pivara"
+pv_check "the Startup link is gone" pv_wait soon test ! -e "$startup_link"
+pv_check "Pivara's folder is gone" test ! -e "$dest"
+# Making the StartUp group current opens its window again.
+pv_run "$PIVARA_TOOLS/pvgroupctl.exe" close StartUp soon >/dev/null
 
 pv_finish

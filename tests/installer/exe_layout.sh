@@ -15,7 +15,7 @@ check "Windows GUI program [$subsystem]" test "$subsystem" = 00000002
 
 imports=$("$objdump" -p "$exe" | awk '/DLL Name:/ { print toupper($3) }' | sort | tr '\n' ' ')
 others=$(tr ' ' '\n' <<<"$imports" |
-    grep -vxE 'GDI32\.DLL|GROUPLINK\.DLL|KERNEL32\.DLL|SHELL32\.DLL|USER32\.DLL' | tr '\n' ' ')
+    grep -vxE 'ADVAPI32\.DLL|GDI32\.DLL|GROUPLINK\.DLL|KERNEL32\.DLL|SHELL32\.DLL|USER32\.DLL' | tr '\n' ' ')
 check "imports only system DLLs and GROUPLINK.DLL [$imports]" test -z "${others// /}"
 
 if grep -q GROUPLINK.DLL <<<"$imports"; then

@@ -188,13 +188,92 @@ TEST(Paths, EntryFolders)
     };
     for (const auto &c : cases) {
         FileEntry &e = j.Add(c.disk, c.dest, "sub", "F");
-        EXPECT_EQ(EntrySourceFolder(j.t.get(), &e, "E:\\Start", folder), 1);
+        EXPECT_EQ(EntrySourceFolder(j.t.get(), &e, "E:\\Start", folder, NoLeadByte), 1);
         EXPECT_STREQ(folder, c.source) << c.dest;
         EXPECT_EQ(EntryTargetFolder(j.t.get(), &e, "W:\\Windows", "W:\\System", folder), 1);
         EXPECT_STREQ(folder, c.target) << c.dest;
     }
     FileEntry &bad = j.Add('9', '0', "", "F");
-    EXPECT_EQ(EntrySourceFolder(j.t.get(), &bad, "E:\\Start", folder), -1) << "no such disk";
+    EXPECT_EQ(EntrySourceFolder(j.t.get(), &bad, "E:\\Start", folder, NoLeadByte), -1) << "no such disk";
+}
+
+TEST(Paths, JoinedWithOneBackslash)
+{
+    struct Case { const char *name, *folder, *file, *joined; LeadByteTest lead; };
+    const Case cases[] = {
+        {"folder", "E:\\Start", "F.DAT", "E:\\Start\\F.DAT", NoLeadByte},
+        {"drive root", "A:\\", "F.DAT", "A:\\F.DAT", NoLeadByte},
+        {"empty source folder from the root", "A:\\", "", "A:\\", NoLeadByte},
+        {"empty source folder", "E:\\Start", "", "E:\\Start\\", NoLeadByte},
+        {"name with its own backslash", "E:\\Start", "\\SUB", "E:\\Start\\SUB", NoLeadByte},
+        {"both have one", "A:\\", "\\SUB", "A:\\SUB", NoLeadByte},
+        {"no folder", "", "F.DAT", "F.DAT", NoLeadByte},
+        // 0x95 0x5C is one character in code page 932: not a backslash.
+        {"double-byte end", "C:\\\x95\x5C", "F", "C:\\\x95\x5C\\F", LeadByte932},
+        {"double-byte end, read bytewise", "C:\\\x95\x5C", "F", "C:\\\x95\x5C" "F", NoLeadByte},
+    };
+    char out[SCRIPT_PATH_LEN];
+    for (const auto &c : cases) {
+        EXPECT_EQ(JoinFolder(out, sizeof out, c.folder, c.file, c.lead), 1) << c.name;
+        EXPECT_STREQ(out, c.joined) << c.name;
+    }
+    char small[8];
+    EXPECT_EQ(JoinFolder(small, sizeof small, "A:\\", "1234567", NoLeadByte), 0);
+    EXPECT_STREQ(small, "");
+    EXPECT_EQ(JoinFolder(small, sizeof small, "A:\\", "123", NoLeadByte), 1) << "no room taken by a backslash not added";
+
+    // The start directory a drive root: the source comes out with one backslash.
+    JoinTables j;
+    FileEntry &e = j.Add('1', '0', "", "PIVARA.EXE");
+    char folder[SCRIPT_PATH_LEN];
+    ASSERT_EQ(EntrySourceFolder(j.t.get(), &e, "A:\\", folder, NoLeadByte), 1);
+    ASSERT_EQ(JoinFolder(out, sizeof out, folder, e.sourceFile, NoLeadByte), 1);
+    EXPECT_STREQ(out, "A:\\PIVARA.EXE");
+}
+
+TEST(StartDir, ScriptBesideTheProgramWhenNotInTheCurrentDirectory)
+{
+    struct Case {
+        const char *name, *current, *program, *withScript, *start;
+    };
+    // withScript: the folders holding INSTALL.INF, separated by '|'.
+    const Case cases[] = {
+        {"started in its folder", "A:\\", "A:\\INSTALL.EXE", "A:\\", "A:\\"},
+        {"Run A:\\INSTALL from C:\\", "C:\\", "A:\\INSTALL.EXE", "A:\\", "A:\\"},
+        {"from a folder", "C:\\WINDOWS", "D:\\DISK1\\INSTALL.EXE", "D:\\DISK1", "D:\\DISK1"},
+        {"both hold one: the current directory's", "C:\\MINE", "A:\\INSTALL.EXE", "C:\\MINE|A:\\", "C:\\MINE"},
+        {"neither: the current directory", "C:\\", "A:\\INSTALL.EXE", "", "C:\\"},
+        {"a program path without a folder", "C:\\", "INSTALL.EXE", "", "C:\\"},
+    };
+    struct Present {
+        static int Holds(const char *folder, void *ctx)
+        {
+            std::string list = std::string("|") + (const char *)ctx + "|";
+            return list.find(std::string("|") + folder + "|") != std::string::npos;
+        }
+    };
+    for (const auto &c : cases) {
+        char start[261];
+        ChooseStartDir(c.current, c.program, Present::Holds, (void *)c.withScript, NoLeadByte, start,
+                       sizeof start);
+        EXPECT_STREQ(start, c.start) << c.name;
+    }
+
+    struct Folder { const char *path, *folder; int ok; };
+    const Folder folders[] = {
+        {"A:\\INSTALL.EXE", "A:\\", 1},
+        {"C:\\PIVARA\\DISK\\INSTALL.EXE", "C:\\PIVARA\\DISK", 1},
+        {"\\\\SERVER\\SHARE\\INSTALL.EXE", "\\\\SERVER\\SHARE", 1},
+        {"INSTALL.EXE", "", 0},
+    };
+    char out[SCRIPT_PATH_LEN];
+    for (const auto &f : folders) {
+        EXPECT_EQ(FolderOfPath(f.path, out, sizeof out, NoLeadByte), f.ok) << f.path;
+        EXPECT_STREQ(out, f.folder) << f.path;
+    }
+    char small[4];
+    EXPECT_EQ(FolderOfPath("C:\\LONG\\X", small, sizeof small, NoLeadByte), 0) << "does not fit";
+    EXPECT_STREQ(small, "");
 }
 
 TEST(Paths, JoinsThatDoNotFitAreFound)
@@ -218,19 +297,19 @@ TEST(Paths, JoinsThatDoNotFitAreFound)
         JoinTables j;
         FileEntry &e = j.Add('1', c.dest, c.folder.c_str(), "F");
         strcpy(e.targetFile, c.target.c_str());
-        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_FIXED, start.c_str(), "W:\\Windows", "W:\\Windows\\"), c.fixed) << c.name;
-        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_DESTINATION, start.c_str(), "", ""), c.destination) << c.name;
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_FIXED, start.c_str(), "W:\\Windows", "W:\\Windows\\", NoLeadByte), c.fixed) << c.name;
+        EXPECT_EQ(CheckJoins(j.t.get(), JOINS_DESTINATION, start.c_str(), "", "", NoLeadByte), c.destination) << c.name;
     }
     JoinTables sub;
     sub.Add('1', 'A', "", "F");
     strcpy(sub.t->dirs[SCRIPT_DIR_INSTALL], std::string(255, 'i').c_str());
-    EXPECT_EQ(CheckJoins(sub.t.get(), JOINS_DESTINATION, "E:", "", ""), SCRIPT_MAX_FILES)
+    EXPECT_EQ(CheckJoins(sub.t.get(), JOINS_DESTINATION, "E:", "", "", NoLeadByte), SCRIPT_MAX_FILES)
         << "a subdirectory that does not fit";
 
     JoinTables refused;
     refused.Add('1', '0', longName.c_str(), "FILE.DAT");
     strcpy(refused.t->readme, "README");
-    RefuseLongPaths(refused.t.get(), "WinNT4apps", start.c_str(), "W:", "S:");
+    RefuseLongPaths(refused.t.get(), "WinNT4apps", start.c_str(), "W:", "S:", NoLeadByte);
     EXPECT_EQ(refused.t->error.kind, SCRIPT_PATH_TOO_LONG);
     EXPECT_STREQ(refused.t->error.section, "WinNT4apps");
     EXPECT_EQ(refused.t->fileCount + refused.t->diskCount, 0);
@@ -245,6 +324,140 @@ TEST(DiskSpace, Message)
     DiskSpaceMessage(out, sizeof out, texts, 50LL * 0x7FFFFC00, 5ULL << 40, "Pivara", "C:\\P");
     EXPECT_STREQ(out, "Install needs 104857550K of disk space to install Pivara.\n\n"
                       "You have 5368709120K available on C:\\P.\n\nPlease free.");
+}
+
+} // namespace
+
+#include "remove_list.h"
+
+namespace {
+
+std::unique_ptr<RemoveList> NewList()
+{
+    std::unique_ptr<RemoveList> l(new RemoveList());
+    RemoveListEmpty(l.get());
+    return l;
+}
+
+std::string Text(const RemoveList *l)
+{
+    std::string buf(REMOVE_MAX_BYTES, '\0');
+    size_t n = RemoveListFormat(l, &buf[0], buf.size());
+    return buf.substr(0, n);
+}
+
+TEST(RemoveList, WrittenAndReadBack)
+{
+    auto l = NewList();
+    strcpy(l->package, "Pivara");
+    strcpy(l->caption, "Pivara Setup");
+    strcpy(l->first, "PIVARA.EXE /Uninstall");
+    strcpy(l->registered, "Pivara");
+    EXPECT_TRUE(RemoveListAddFolder(l.get(), "C:\\Program Files\\Pivara"));
+    EXPECT_TRUE(RemoveListAddFile(l.get(), "C:\\Program Files\\Pivara\\PIVARA.EXE"));
+    EXPECT_TRUE(RemoveListAddFile(l.get(), "c:\\program files\\pivara\\pivara.exe")) << "already there";
+    EXPECT_TRUE(RemoveListAddGroup(l.get(), "My Tools"));
+    EXPECT_TRUE(RemoveListAddItem(l.get(), "StartUp", 0, "Pivara"));
+    const std::string text = Text(l.get());
+    EXPECT_EQ(text,
+              "PACKAGE Pivara\r\nCAPTION Pivara Setup\r\nFIRST PIVARA.EXE /Uninstall\r\n"
+              "REGISTERED Pivara\r\nFOLDER C:\\Program Files\\Pivara\r\n"
+              "FILE C:\\Program Files\\Pivara\\PIVARA.EXE\r\nGROUP My Tools\r\nITEM StartUp\t0\tPivara\r\n");
+    auto back = NewList();
+    ASSERT_EQ(RemoveListParse(back.get(), text.data(), text.size()), REMOVE_LIST_OK);
+    EXPECT_EQ(Text(back.get()), text);
+}
+
+TEST(RemoveList, BrokenListsRefused)
+{
+    struct Case { const char *name; std::string text; int error; };
+    std::string manyFiles = "PACKAGE P\r\n";
+    for (int i = 0; i <= REMOVE_MAX_FILES; ++i)
+        manyFiles += "FILE C:\\F" + std::to_string(i) + "\r\n";
+    const Case cases[] = {
+        {"empty", "", REMOVE_LIST_NO_PACKAGE},
+        {"no package", "FILE C:\\A\r\n", REMOVE_LIST_NO_PACKAGE},
+        {"unknown tag", "PACKAGE P\r\nDELETE C:\\\r\n", REMOVE_LIST_BAD_LINE},
+        {"tag without its blank", "PACKAGE P\r\nFILEC:\\A\r\n", REMOVE_LIST_BAD_LINE},
+        {"empty entry", "PACKAGE P\r\nFILE \r\n", REMOVE_LIST_BAD_LINE},
+        {"path too long", "PACKAGE P\r\nFILE " + std::string(SCRIPT_PATH_LEN, 'p') + "\r\n", REMOVE_LIST_BAD_LINE},
+        {"line too long", "PACKAGE P\r\nGROUP " + std::string(REMOVE_LINE_LEN, 'g') + "\r\n", REMOVE_LIST_BAD_LINE},
+        {"a zero byte", std::string("PACKAGE P\r\nFILE C:\\A\0B\r\n", 22), REMOVE_LIST_BAD_LINE},
+        {"item without its number", "PACKAGE P\r\nITEM StartUp\tPivara\r\n", REMOVE_LIST_BAD_LINE},
+        {"too many files", manyFiles, REMOVE_LIST_TOO_MANY},
+        {"too large", "PACKAGE P\r\n" + std::string(REMOVE_MAX_BYTES, '\n'), REMOVE_LIST_TOO_LARGE},
+    };
+    for (const auto &c : cases) {
+        auto l = NewList();
+        EXPECT_EQ(RemoveListParse(l.get(), c.text.data(), c.text.size()), c.error) << c.name;
+        EXPECT_EQ(l->fileCount, 0) << c.name << ": nothing of a refused list is kept";
+        EXPECT_EQ(l->package[0], '\0') << c.name;
+    }
+    auto l = NewList();
+    EXPECT_EQ(RemoveListParse(l.get(), "PACKAGE P\nFILE C:\\A", 19), REMOVE_LIST_OK) << "lone LF, no last end";
+    EXPECT_STREQ(l->files[0], "C:\\A");
+}
+
+TEST(RemoveList, GroupsAsTheInstallMadeThem)
+{
+    std::unique_ptr<ScriptTables> t(new ScriptTables());
+    t->groupCount = 3;
+    strcpy(t->groups[0].name, "Typed Name");
+    t->groups[0].kind = 'N';
+    strcpy(t->groups[1].name, "StartUp");
+    t->groups[1].kind = 'S';
+    t->groups[1].number = 2;
+    strcpy(t->groups[2].name, "Declined");
+    t->fileCount = 3;
+    t->files[0].icon = 1, t->files[0].groupLetter = 'A', strcpy(t->files[0].itemName, "Pivara");
+    t->files[1].icon = 1, t->files[1].groupLetter = 'B', strcpy(t->files[1].itemName, "Pivara");
+    t->files[2].icon = 1, t->files[2].groupLetter = 'C', strcpy(t->files[2].itemName, "Other");
+    const unsigned char made[SCRIPT_MAX_GROUPS] = {1, 1, 0};
+    auto l = NewList();
+    strcpy(l->package, "P");
+    EXPECT_TRUE(RemoveListAddGroups(l.get(), t.get(), made));
+    EXPECT_EQ(Text(l.get()), "PACKAGE P\r\nGROUP Typed Name\r\nITEM StartUp\t2\tPivara\r\n");
+}
+
+TEST(RemoveList, InstallOverAnEarlierOneKeepsItsFolders)
+{
+    auto older = NewList(), now = NewList();
+    strcpy(older->package, "Old");
+    strcpy(older->registered, "Pivara");
+    RemoveListAddFolder(older.get(), "C:\\P");
+    RemoveListAddFile(older.get(), "C:\\P\\OLD.DLL");
+    RemoveListAddFile(older.get(), "C:\\P\\A.EXE");
+    strcpy(now->package, "New");
+    RemoveListAddFolder(now.get(), "C:\\P\\Sub");
+    RemoveListAddFile(now.get(), "C:\\P\\A.EXE");
+    EXPECT_TRUE(RemoveListMerge(now.get(), older.get()));
+    EXPECT_EQ(Text(now.get()), "PACKAGE New\r\nREGISTERED Pivara\r\nFOLDER C:\\P\r\nFOLDER C:\\P\\Sub\r\n"
+                               "FILE C:\\P\\OLD.DLL\r\nFILE C:\\P\\A.EXE\r\n");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Wininit, DeleteLineInTheRenameSection)
+{
+    struct Case { const char *name; std::string before, after; };
+    const Case cases[] = {
+        {"no file", "", "[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"other sections, last line unended", "[x]\r\na=1",
+         "[x]\r\na=1\r\n[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"the section kept, its entries too", "[Rename]\r\nNUL=C:\\OLD.DLL\r\n",
+         "[Rename]\r\nNUL=C:\\T\\A.EXE\r\nNUL=C:\\OLD.DLL\r\n"},
+        {"a header on the last line", "[rename]", "[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+        {"a section named alike is another", "[renamed]\n", "[renamed]\n[rename]\r\nNUL=C:\\T\\A.EXE\r\n"},
+    };
+    for (const auto &c : cases) {
+        char out[256];
+        size_t n = WininitAddDelete(c.before.data(), c.before.size(), "C:\\T\\A.EXE", out, sizeof out);
+        EXPECT_EQ(std::string(out, n), c.after) << c.name;
+    }
+    char small[24];
+    EXPECT_EQ(WininitAddDelete("", 0, "C:\\T\\A.EXE", small, sizeof small), 0u) << "does not fit";
 }
 
 } // namespace

@@ -25,7 +25,7 @@ struct MemoryScript {
             "Win95run1st", "WinNT4run1st", "WinNTrun1st",
             "Win95runme", "WinNT4runme", "WinNTrunme",
             "Win95adminrun", "WinNT4adminrun", "WinNTadminrun",
-            "", "PACKAGENAME", "CAPTIONNAME", "SILENTMODE" };
+            "REMOVER", "PACKAGENAME", "CAPTIONNAME", "SILENTMODE" };
         memset(&src, 0, sizeof src);
         for (size_t i = 0; i < sizeof names / sizeof names[0]; ++i)
             strcpy(src.names[i], names[i]);

@@ -368,3 +368,34 @@ TEST(ScriptReader, OpensTheScriptForEverySection)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ScriptReader, RemoverKey)
+{
+    struct Case { const char *name; std::string line; const char *remover, *first; int error, field; };
+    const std::string longText(256, 'n');
+    const Case cases[] = {
+        {"none: no remover", "\"PACKAGENAME\" \"P\"", "", "", SCRIPT_OK, 0},
+        {"file and first command", "\"REMOVER\" \"UNINSTAL.EXE\" \"PIVARA.EXE /Uninstall\"", "UNINSTAL.EXE",
+         "PIVARA.EXE /Uninstall", SCRIPT_OK, 0},
+        {"no first command", "\"REMOVER\" \"UNINSTAL.EXE\"", "UNINSTAL.EXE", "", SCRIPT_OK, 0},
+        {"key is case-sensitive", "\"remover\" \"UNINSTAL.EXE\"", "", "", SCRIPT_OK, 0},
+        {"a folder is refused", "\"REMOVER\" \"SUB\\UNINSTAL.EXE\"", "", "", SCRIPT_BAD_REMOVER, 0},
+        {"a drive is refused", "\"REMOVER\" \"C:UNINSTAL.EXE\"", "", "", SCRIPT_BAD_REMOVER, 0},
+        {"file width", "\"REMOVER\" \"" + longText + "\"", "", "", SCRIPT_FIELD_TOO_LONG, 2},
+        {"first command width", "\"REMOVER\"\"U\"\"" + longText + "\"", "", "", SCRIPT_FIELD_TOO_LONG, 3},
+    };
+    for (const auto &c : cases) {
+        Read t("[setup]\r\n" + c.line + "\r\n");
+        EXPECT_STREQ(t->remover, c.remover) << c.name;
+        EXPECT_STREQ(t->removeFirst, c.first) << c.name;
+        EXPECT_EQ(t->error.kind, c.error) << c.name;
+        if (c.error != SCRIPT_OK) {
+            EXPECT_STREQ(t->error.section, "setup") << c.name;
+            EXPECT_EQ(t->error.field, c.field) << c.name;
+        }
+    }
+}
+
+} // namespace

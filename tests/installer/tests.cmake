@@ -13,7 +13,8 @@ if(NOT PIVARA_WIN32)
   if(PIVARA_FUZZ)
     # The reader is compiled in here so that the fuzzer sees its coverage.
     add_executable(installer_script_fuzz ${CMAKE_CURRENT_LIST_DIR}/script_fuzz.cpp
-      ${CMAKE_SOURCE_DIR}/installer/script.cpp ${CMAKE_SOURCE_DIR}/installer/install_logic.cpp)
+      ${CMAKE_SOURCE_DIR}/installer/script.cpp ${CMAKE_SOURCE_DIR}/installer/install_logic.cpp
+      ${CMAKE_SOURCE_DIR}/installer/remove_list.cpp)
     target_include_directories(installer_script_fuzz PRIVATE ${CMAKE_CURRENT_LIST_DIR}
       ${CMAKE_SOURCE_DIR}/installer)
     target_compile_options(installer_script_fuzz PRIVATE -fsanitize=fuzzer)
@@ -38,7 +39,7 @@ if(PIVARA_WIN32)
   target_link_libraries(ist_ctl PRIVATE user32)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
 
-  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media)
+  set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media remove)
   foreach(t ${PIVARA_INSTALLER_TESTS})
     pivara_wine_test(installer.${t} ${CMAKE_CURRENT_LIST_DIR}/wine_${t}.sh)
   endforeach()

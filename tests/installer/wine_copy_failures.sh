@@ -3,8 +3,9 @@
 # brings the disk prompt (Continue with another folder goes on; Cancel,
 # confirmed, fails the run); a missing file elsewhere is retried from the
 # start folder, then reported, or passed over when silent; a read-only file
-# in the way; a disk the script does not list; a script needing more space than the disk has.  Failed runs
-# end with 0 and leave what was there before.
+# in the way is overwritten, one that cannot be written stays; a disk the
+# script does not list; a script needing more space than the disk has.
+# Failed runs end with 0 and leave what was there before.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
 
@@ -79,11 +80,11 @@ kept "prompt, Continue"
 rm -f "$drive_p"
 
 # Disk 2 has no path: after the silent retry from the start folder, the
-# message names the path tried there.
+# message names the path tried there, joined with one backslash.
 copy_case missing 0 ""
 inst_start
 ist wait dest start >/dev/null && inst_press dest 1
-inst_box_is "missing file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
+inst_box_is "missing file reported" "Install was unable to copy the file: $INST_SRC_W\\TWO.DAT Check the source and destination directories and run Install again." 1
 inst_failure_ends Copies
 pv_check "missing: no file after it copied" test ! -e "$INST_DEST/THREE.DAT"
 kept "missing"
@@ -94,22 +95,35 @@ pv_eq "silent: a missing file is passed over, exit code 1" 1 "$PV_RC"
 inst_same "silent: the file after it copied" "$INST_SRC/THREE.DAT" "$INST_DEST/THREE.DAT"
 kept "silent"
 
-# A read-only file in the way stays as it was.
+# A read-only file in the way is overwritten, as every file in the way is,
+# and the copy is left writable.
 copy_case read-only 0 ""
 inst_file TWO.DAT
 echo old >"$INST_DEST/TWO.DAT"
 chmod a-w "$INST_DEST/TWO.DAT"
-# Wine's read-only attribute is the file's mode, which root may ignore:
-# make the file immutable too.
-[ "$(id -u)" = 0 ] && chattr +i "$INST_DEST/TWO.DAT"
 inst_start
 ist wait dest start >/dev/null && inst_press dest 1
-inst_box_is "read-only file reported" "Install was unable to copy the file: $INST_SRC_W\\\\TWO.DAT Check the source and destination directories and run Install again." 1
-inst_failure_ends Copies
-pv_eq "read-only: the file in the way is unchanged" old "$(cat "$INST_DEST/TWO.DAT")"
-[ "$(id -u)" = 0 ] && chattr -i "$INST_DEST/TWO.DAT"
-chmod u+w "$INST_DEST/TWO.DAT"
+inst_complete_ends Copies
+inst_same "read-only: the file in the way overwritten" "$INST_SRC/TWO.DAT" "$INST_DEST/TWO.DAT"
+pv_check "read-only: the copy is writable" test -n "$(find "$INST_DEST/TWO.DAT" -perm -u+w)"
 kept "read-only"
+
+# A file in the way that cannot be written at all (immutable here, as a
+# file in use is on Windows) stays as it was.
+copy_case unwritable 0 ""
+inst_file TWO.DAT
+echo old >"$INST_DEST/TWO.DAT"
+chmod a-w "$INST_DEST/TWO.DAT"
+chattr +i "$INST_DEST/TWO.DAT"
+inst_start
+ist wait dest start >/dev/null && inst_press dest 1
+inst_box_is "unwritable file reported" "Install was unable to copy the file: $INST_SRC_W\\TWO.DAT Check the source and destination directories and run Install again." 1
+inst_failure_ends Copies
+chattr -i "$INST_DEST/TWO.DAT"
+pv_eq "unwritable: the file in the way is unchanged" old "$(cat "$INST_DEST/TWO.DAT")"
+pv_check "unwritable: it stays read-only" test -z "$(find "$INST_DEST/TWO.DAT" -perm /222)"
+chmod u+w "$INST_DEST/TWO.DAT"
+kept "unwritable"
 
 # A file on a disk the script does not list.
 inst_case bad-disk

@@ -2,7 +2,8 @@
 # A silent installation (the default Wine reads the Windows NT 4 family's
 # sections): no dialog, every copied file in its folder (the
 # installation directory, its subdirectories, the Windows and system
-# folders), the administrative command run, exit code 1.
+# folders), the administrative command run, exit code 1; no remover, as
+# the script names none.
 . "$PIVARA_TESTS/wine/lib.sh"
 . "$PIVARA_TESTS/installer/inst_lib.sh"
 
@@ -49,6 +50,8 @@ inst_same "data file from its source folder in subdirectory B" "$INST_SRC/DATA/T
 inst_same "file in the Windows folder, renamed" "$INST_SRC/WIN.INI.PVT" "$INST_WINDOWS/PVT_SILENT.INI"
 inst_same "file in the system folder, renamed" "$INST_SRC/SYS.DLL" "$INST_SYSTEM/PVT_SILENT.DLL"
 pv_check "entry without R not copied" test ! -e "$INST_DEST/NOCOPY.TXT"
+pv_check "a script naming no remover gets none: no list, no remover's library" \
+    test ! -e "$INST_DEST/INSTALL.LST" -a ! -e "$INST_DEST/GROUPLINK.DLL"
 pv_check "administrative command ran in the installation directory" pv_wait soon test -s "$INST_DEST/admin.txt"
 pv_eq "administrative command's parameters" "ran after" "$(tr -d '\r' <"$INST_DEST/admin.txt" 2>/dev/null)"
 rm -f "$INST_WINDOWS/PVT_SILENT.INI" "$INST_SYSTEM/PVT_SILENT.DLL"
