@@ -53,6 +53,10 @@ endforeach()
 # machine with 32-bit programs emulated they took up to seven minutes.
 pivara_wine_long_test(hook.wine.controls 150)
 set_tests_properties(hook.wine.controls PROPERTIES TIMEOUT 1200)
+# Fourteen rows and their references, each a program put in a state first:
+# eight minutes on a loaded machine with 32-bit programs emulated.
+pivara_wine_long_test(hook.wine.menus 150)
+set_tests_properties(hook.wine.menus PROPERTIES TIMEOUT 1200)
 # The i686 build serving 64-bit programs, its hook called out of context.
 if(PIVARA_ARCH STREQUAL "i686")
   pivara_wine_test(hook.wine.controls_64 ${CMAKE_CURRENT_LIST_DIR}/wine_controls_64.sh)
