@@ -51,13 +51,15 @@ rm_install() {
     inst_complete_ends Pivara
 }
 
-# registered: the registered command, as the 32-bit registry holds it.
+# The registry view INSTALL.EXE writes to: the 32-bit one for the i686 build.
+if [ "${PIVARA_ARCH:-i686}" = i686 ]; then reg_view=/reg:32; else reg_view=/reg:64; fi
+# registered: the registered command, as the installer's registry view holds it.
 registered() {
-    pv_run reg query "$uninstall_key" /v UninstallString /reg:32 2>/dev/null |
+    pv_run reg query "$uninstall_key" /v UninstallString "$reg_view" 2>/dev/null |
         sed -n 's/^ *UninstallString *REG_SZ *//p'
 }
 registered_name() {
-    pv_run reg query "$uninstall_key" /v DisplayName /reg:32 2>/dev/null |
+    pv_run reg query "$uninstall_key" /v DisplayName "$reg_view" 2>/dev/null |
         sed -n 's/^ *DisplayName *REG_SZ *//p'
 }
 
