@@ -79,8 +79,8 @@ void HookOsWakeWorker(void);
  * would: a gesture's click never reaches the menu, and the program the
  * action starts takes the keyboard from it. */
 void HookOsEndMenus(void);
-/* Start a thread of this process that runs HookRunAction(gesture, action)
- * once the hook call has returned.  Returns 0 when no thread could be
+/* Start a thread of this process that runs HookRunAction(gesture, action),
+ * not inside the hook call that starts it.  Returns 0 when no thread could be
  * created. */
 int HookOsStartAction(int gesture, uint32_t action);
 /* ShellExecuteA(NULL, NULL, file, params, dir, show); dir may be 0. */
