@@ -39,6 +39,7 @@
 #include <string.h>
 
 #include "pvt_find.h"
+#include "pvt_serve.h"
 
 typedef struct {
     const char *cls;
@@ -144,7 +145,7 @@ static HTREEITEM TreeItem(HWND tree, int n)
     return item;
 }
 
-int main(int argc, char **argv)
+static int PvctlMain(int argc, char **argv)
 {
     HWND wnd;
     const char *cmd;
@@ -272,4 +273,10 @@ int main(int argc, char **argv)
     }
     fprintf(stderr, "pvctl: unknown command %s\n", cmd);
     return 2;
+}
+
+/* Run once, or kept up for the test (pvt_serve.h). */
+int main(int argc, char **argv)
+{
+    return PvtServeMain(argc, argv, PvctlMain);
 }

@@ -16,6 +16,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "pvt_serve.h"
+
 static int NoteClip(void)
 {
     HANDLE data;
@@ -47,7 +49,7 @@ static int NoteClipSet(const char *text)
     return 0;
 }
 
-int main(int argc, char **argv)
+static int NotectlMain(int argc, char **argv)
 {
     HWND note, edit;
     const char *cmd;
@@ -92,4 +94,10 @@ int main(int argc, char **argv)
         return 2;
     }
     return 0;
+}
+
+/* Run once, or kept up for the test (pvt_serve.h). */
+int main(int argc, char **argv)
+{
+    return PvtServeMain(argc, argv, NotectlMain);
 }

@@ -33,8 +33,10 @@ target_link_libraries(pvhookhost PRIVATE pivhook user32 kernel32)
 target_include_directories(pvhookhost PRIVATE ${CMAKE_SOURCE_DIR}/hook)
 pivara_test_program(pvnotectl ${CMAKE_CURRENT_LIST_DIR}/pvnotectl.c)
 target_link_libraries(pvnotectl PRIVATE user32 kernel32)
+pivara_served_tool(pvnotectl)
 pivara_window_tool(pvctl ${CMAKE_CURRENT_LIST_DIR}/pvctl.c)
 target_link_libraries(pvctl PRIVATE user32 kernel32)
+pivara_served_tool(pvctl)
 # The stand-in for out-of-context hook calls (see pvooc.c), in both
 # bitnesses: the i686 tree's 64-bit tools tree builds the 64-bit half.
 pivara_test_program(pvooc ${CMAKE_CURRENT_LIST_DIR}/pvooc.c)

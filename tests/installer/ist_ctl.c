@@ -36,6 +36,7 @@
 #include <string.h>
 
 #include "pvt_find.h"
+#include "pvt_serve.h"
 
 struct Find {
     const char *kind;
@@ -278,7 +279,7 @@ static int FocusId(HWND dialog)
     return GetDlgCtrlID(info.hwndFocus);
 }
 
-int main(int argc, char **argv)
+static int IstMain(int argc, char **argv)
 {
     const char *cmd = argc > 1 ? argv[1] : "";
     const char *kind = argc > 2 ? argv[2] : "";
@@ -359,4 +360,10 @@ int main(int argc, char **argv)
         return 2;
     }
     return 0;
+}
+
+/* Run once, or kept up for the test (pvt_serve.h). */
+int main(int argc, char **argv)
+{
+    return PvtServeMain(argc, argv, IstMain);
 }

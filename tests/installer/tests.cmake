@@ -37,6 +37,7 @@ if(PIVARA_WIN32)
 
   pivara_window_tool(ist_ctl ${CMAKE_CURRENT_LIST_DIR}/ist_ctl.c)
   target_link_libraries(ist_ctl PRIVATE user32)
+  pivara_served_tool(ist_ctl)
   pivara_test_program(ist_mark ${CMAKE_CURRENT_LIST_DIR}/ist_mark.c)
 
   set(PIVARA_INSTALLER_TESTS silent interactive versions stops copy_failures limits destination handover dialogs keys refusals fit double_byte media remove)

@@ -72,6 +72,15 @@ function(pivara_window_tool name)
 endfunction()
 set(PIVARA_TESTS_WINE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# pivara_served_tool(NAME): a test program whose main goes through
+# PvtServeMain, so that a test can keep one process of it up and ask it
+# again and again (pvt_serve.h; pv_run in lib.sh).
+function(pivara_served_tool name)
+  target_sources(${name} PRIVATE ${PIVARA_TESTS_WINE_DIR}/pvt_serve.c)
+  target_include_directories(${name} PRIVATE ${PIVARA_TESTS_WINE_DIR})
+  target_link_libraries(${name} PRIVATE ws2_32)
+endfunction()
+
 # pivara_test_library(NAME SOURCES...): a DLL the tests load into other
 # programs (hooks), named NAME.dll, its __stdcall exports undecorated on i686
 # so that both bitnesses find them by the same name.
@@ -88,3 +97,4 @@ endfunction()
 # its controls (any test may use it).
 pivara_window_tool(pvdlgdump ${CMAKE_CURRENT_LIST_DIR}/pvdlgdump.c)
 target_link_libraries(pvdlgdump PRIVATE user32)
+pivara_served_tool(pvdlgdump)

@@ -214,30 +214,93 @@ pv_start_failed() {
         grep -q 'failed to map the shared user data'
 }
 
-# pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
-# without carriage returns and returns its exit code.
-pv_run() {
-    local rc out t0=$EPOCHREALTIME size try
-    out=$(mktemp "$PIVARA_RUN/pv_run.XXXXXX")
-    local what="$*" said=''
-    for try in 1 2 3; do
-        size=$(pv_stderr_size)
-        # Through a file, not a pipe: a Wine service the program starts could
-        # inherit a pipe and keep the reader waiting.
-        wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
-        rc=$?
-        pv_start_failed "$rc" "$size" || break
-        printf '%s rc=%s %s: Wine could not start it (its shared user data), run again\n' \
-            "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
+# The test tools that can answer from one process kept up for the test
+# (started with --serve; tests/wine/pvt_serve.h): a Windows program's start
+# costs about a second of the processors on a loaded machine, an answer from
+# a running one a few milliseconds.  Not their commands that load a program
+# file as data (a dialog template): a file the test changes would be read
+# as it was.
+PV_SERVED=' pvctl.exe pvdlgdump.exe ist_ctl.exe pvnotectl.exe '
+
+# pv_serve_ask PROGRAM ARGS...: the request run by PROGRAM's server, started
+# at the test's first request to it; its output, carriage returns dropped, in
+# PV_SERVE_OUT and its exit code in PV_SERVE_RC.  1 when no server took it
+# (not a served tool, no server could start, or it ended): the caller runs
+# the program itself.  No process is started for a request.
+pv_serve_ask() {
+    local tool=${1##*/} port fd out='' rc=''
+    local file=$PIVARA_RUN/serve-$tool
+    case $PV_SERVED in *" $tool "*) ;; *) return 1 ;; esac
+    [ "$1" = "$PIVARA_TOOLS/$tool" ] || return 1
+    case "$tool ${2:-}" in 'pvdlgdump.exe check' | 'ist_ctl.exe controls') return 1 ;; esac
+    [ -s "$file.port" ] || pv_serve_start "$1" "$file" || return 1
+    read -r port <"$file.port" || return 1
+    if ! { exec {fd}<>"/dev/tcp/127.0.0.1/$port"; } 2>/dev/null; then
+        rm -f "$file.port"
+        return 1
+    fi
+    printf '%d\n' "$(($# + 1))" >&"$fd"
+    printf '%s\0' "Z:${file//\//\\}.port" "Z:${PWD//\//\\}" "${@:2}" >&"$fd"
+    IFS= read -r -d '' -u "$fd" out
+    IFS= read -r -u "$fd" rc
+    exec {fd}>&-
+    if [[ ! $rc =~ ^-?[0-9]+$ ]]; then
+        printf '%s %s: its server gave no answer, run as a program\n' "$EPOCHREALTIME" "$*" >>"$PV_TRACE"
+        rm -f "$file.port"
+        return 1
+    fi
+    PV_SERVE_OUT=${out//$'\r'/}
+    PV_SERVE_RC=$rc
+}
+
+# pv_serve_start PROGRAM FILE: start PROGRAM's server; it writes its port to
+# FILE.port, its process id is kept in FILE.pid for pv_cleanup.
+pv_serve_start() {
+    local pid end=$((SECONDS + PV_START_WAIT))
+    rm -f "$2.port"
+    wine "$1" --serve "Z:${2//\//\\}.port" </dev/null >>"$PIVARA_RUN/wine-stdout.log" 2>>"$PIVARA_RUN/wine-stderr.log" &
+    pid=$!
+    echo "$pid" >>"$2.pid"
+    printf '%s start %s (server)\n' "$EPOCHREALTIME" "$1" >>"$PV_TRACE"
+    until [ -s "$2.port" ]; do
+        if pv_ended "$pid" || [ $SECONDS -ge $end ]; then
+            kill "$pid" 2>/dev/null
+            return 1
+        fi
+        sleep 0.05
     done
+}
+
+# pv_run PROGRAM ARGS...: run a Windows program to its end; prints its output
+# without carriage returns and returns its exit code.  A served tool's
+# request goes to its server (pv_serve_ask).
+pv_run() {
+    local rc out=$PIVARA_RUN/pv_run.$BASHPID t0=$EPOCHREALTIME size try text=''
+    local what="$*" said=''
+    if pv_serve_ask "$@"; then
+        rc=$PV_SERVE_RC
+        text=$PV_SERVE_OUT
+    else
+        for try in 1 2 3; do
+            size=$(pv_stderr_size)
+            # Through a file, not a pipe: a Wine service the program starts
+            # could inherit a pipe and keep the reader waiting.
+            wine "$@" </dev/null >"$out" 2>>"$PIVARA_RUN/wine-stderr.log"
+            rc=$?
+            pv_start_failed "$rc" "$size" || break
+            printf '%s rc=%s %s: Wine could not start it (its shared user data), run again\n' \
+                "$EPOCHREALTIME" "$rc" "${what:0:200}" >>"$PV_TRACE"
+        done
+        IFS= read -r -d '' text <"$out"
+        text=${text//$'\r'/}
+    fi
     # A failure's first output is traced with it, and how long it ran: a
     # program that ends at once with an exit code it never gives is a start
     # that went wrong, not an answer.
-    [ "$rc" = 0 ] || said=$(tr -d '\r' <"$out" | head -c 120 | tr '\n' ' ')
+    [ "$rc" = 0 ] || { said=${text:0:120}; said=${said//$'\n'/ }; }
     printf '%s rc=%s %sms %s%s\n' "$EPOCHREALTIME" "$rc" "$(( (${EPOCHREALTIME//[.,]/} - ${t0//[.,]/}) / 1000 ))" \
         "${what:0:200}" "${said:+ (said: $said)}" >>"$PV_TRACE"
-    tr -d '\r' <"$out"
-    rm -f "$out"
+    printf '%s' "$text"
     return "$rc"
 }
 
@@ -428,7 +491,7 @@ pv_shot() {
 }
 
 pv_cleanup() {
-    local pid
+    local pid f
     for pid in "${PV_PIDS[@]}"; do
         kill "$pid" 2>/dev/null
     done
@@ -436,7 +499,16 @@ pv_cleanup() {
         wait "$pid" 2>/dev/null
     done
     rm -f "$PV_TRACE" "$PIVARA_RUN/pv_wait.$$"
-    [ -n "$PV_SLOT_LOCK" ] && rm -rf "$PV_SLOT_LOCK"
+    if [ -n "$PV_SLOT_LOCK" ]; then
+        # The tools' servers and the files of the programs run, only by the
+        # test that took the slot (not by a script it runs).
+        for f in "$PIVARA_RUN"/serve-*.pid; do
+            [ -f "$f" ] || continue
+            while read -r pid; do kill "$pid" 2>/dev/null; done <"$f"
+        done
+        rm -f "$PIVARA_RUN"/serve-* "$PIVARA_RUN"/pv_run.*
+        rm -rf "$PV_SLOT_LOCK"
+    fi
 }
 trap pv_cleanup EXIT
 

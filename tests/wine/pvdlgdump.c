@@ -35,6 +35,7 @@
 #include <string.h>
 
 #include "pvt_find.h"
+#include "pvt_serve.h"
 
 enum { MAX_ITEMS = 128, TEXT_LEN = 512 };
 
@@ -401,7 +402,7 @@ static int usage(void)
     return 5;
 }
 
-int main(int argc, char **argv)
+static int DlgdumpMain(int argc, char **argv)
 {
     const char *cmd = argc > 1 ? argv[1] : "";
     HWND dlg, c;
@@ -467,4 +468,10 @@ int main(int argc, char **argv)
         return 0;
     }
     return usage();
+}
+
+/* Run once, or kept up for the test (pvt_serve.h). */
+int main(int argc, char **argv)
+{
+    return PvtServeMain(argc, argv, DlgdumpMain);
 }
