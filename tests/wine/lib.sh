@@ -111,8 +111,9 @@ declare -A PV_ENDED_RC=()
 # lines.
 PV_TEST=$(basename "$0" .sh)
 PV_NAME=${PIVARA_TEST_NAME:-$(basename "$(dirname "$0")").$PV_TEST}
-# pv_stderr_size: how far the slot's stderr log of the programs has grown.
-pv_stderr_size() { stat -c %s "$PIVARA_RUN/wine-stderr.log" 2>/dev/null || echo 0; }
+# pv_stderr_size [FILE]: how far the slot's stderr log of the programs (or
+# FILE) has grown.
+pv_stderr_size() { stat -c %s "${1:-$PIVARA_RUN/wine-stderr.log}" 2>/dev/null || echo 0; }
 PV_STDERR_START=$(pv_stderr_size)
 # Each program pv_run ran (when, its exit code, its command line), and each
 # one pv_start started (when it started, and when pv_wait_rc saw it end).
@@ -329,7 +330,7 @@ pv_start() {
     [ -n "$out" ] && : >"$out"
     [ -n "$err" ] && : >"$err"
     for try in 1 2 3; do
-        size=$(stat -c %s "$errlog" 2>/dev/null || echo 0)
+        size=$(pv_stderr_size "$errlog")
         wine "$@" </dev/null >>"${out:-$PIVARA_RUN/wine-stdout.log}" 2>>"$errlog" &
         pid=$!
         # A cheap look at the process, often: no Windows program is started.
