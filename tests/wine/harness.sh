@@ -126,7 +126,19 @@ make_template() { # DIR
     (
         # shellcheck disable=SC1091
         . "$t/env.sh"
-        wine wineboot.exe -i >"$t/wineboot.log" 2>&1 || { log "wineboot failed"; cat "$t/wineboot.log" >&2; exit 1; }
+        # Wine now and then cannot start a process at all ("failed to map
+        # the shared user data"): such a boot is made again.
+        local try
+        for try in 1 2 3; do
+            wine wineboot.exe -i >"$t/wineboot.log" 2>&1 && break
+            wineserver -k >/dev/null 2>&1
+            if [ $try -lt 3 ] && grep -q 'failed to map the shared user data' "$t/wineboot.log"; then
+                log "wineboot: Wine could not start it (its shared user data), booting again"
+                rm -rf "$WINEPREFIX"
+                continue
+            fi
+            log "wineboot failed"; cat "$t/wineboot.log" >&2; exit 1
+        done
         cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
         wineserver -w </dev/null >/dev/null 2>&1
