@@ -97,8 +97,16 @@ ct_folder_start() {
     done
     # Notepad's Open dialog starts in Notepad's current folder.
     (cd "$PIVARA_RUN/ladder-$$" && ct_open class:Notepad 0 384 "$CT_SYS\\notepad.exe") || return 1
-    xdotool key ctrl+o
-    pv_wait start ct "$CT_LIST" exists || { pv_log "no Open dialog"; return 1; }
+    # The key goes to the window in front: Notepad is brought there and the
+    # key pressed again until the dialog comes (a key pressed as Notepad is
+    # still being activated can go astray).
+    for i in 1 2 3 4; do
+        ct class:Notepad front
+        xdotool key ctrl+o
+        pv_wait retry ct "$CT_LIST" exists && break
+        pv_log "  no Open dialog after Ctrl+O (try $i)"
+    done
+    ct "$CT_LIST" exists || { pv_log "no Open dialog"; return 1; }
     ct_place "${CT_LIST%/*}" 0 384
     pv_wait start ct_folder_clean
 }

@@ -117,9 +117,14 @@ static int Shown(void *ctx)
 static int Wait(const char *kind, const char *limit, int present)
 {
     struct Awaited a = { kind, present };
+    HWND dialog;
     fprintf(stderr, "ist_ctl: waiting for %s\n", kind);
     fflush(stderr);
-    return PvtWait(Shown, &a, PvtLimit(limit)) ? 0 : 1;
+    if (!PvtWait(Shown, &a, PvtLimit(limit)))
+        return 1;
+    if (present && (dialog = Dialog(kind)) != NULL)
+        PvtSettled(dialog);
+    return 0;
 }
 
 /* One item of a DLGTEMPLATE. */

@@ -149,7 +149,18 @@ static int Appeared(void *ctx)
 HWND PvtWaitWindow(const char *name, int seconds)
 {
     Awaited a = { name, NULL };
-    return PvtWait(Appeared, &a, seconds) ? a.found : NULL;
+    if (!PvtWait(Appeared, &a, seconds))
+        return NULL;
+    PvtSettled(a.found);
+    return a.found;
+}
+
+void PvtSettled(HWND h)
+{
+    DWORD_PTR result;
+    /* A message sent to the window is answered once its thread is back at
+     * its messages. */
+    SendMessageTimeoutA(h, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
 }
 
 static int Gone(void *ctx)

@@ -37,8 +37,14 @@ int PvtWindowIs(HWND h, const char *name);
  * many there are. */
 HWND PvtFindWindow(const char *name, int *count);
 
-/* PvtFindWindow, waited for; NULL when none came within the seconds. */
+/* PvtFindWindow, waited for, and then its thread through making it (up to
+ * five seconds more); NULL when none came within the seconds. */
 HWND PvtWaitWindow(const char *name, int seconds);
+
+/* Waits (up to five seconds) until the thread of window h is through what
+ * it was doing and back at its messages: a window shows before its thread
+ * has finished making it (a dialog's title and texts are set as it opens). */
+void PvtSettled(HWND h);
 
 /* Waits until no named window is left; 1 when none is, 0 on time-out. */
 int PvtWaitGone(const char *name, int seconds);
