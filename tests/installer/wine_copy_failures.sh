@@ -53,7 +53,7 @@ pv_eq "disk prompt: title is the caption (none here)" "" "$(ist title disk)"
 ist click disk 2 >/dev/null
 inst_box_is "Cancel asks to confirm" "Do you Really Want to exit Install?" 7
 pv_check "No keeps the prompt" ist wait disk soon
-pv_eq "No puts the focus on Continue" 1 "$(ist focus disk)"
+pv_check "No puts the focus on Continue" pv_wait soon pv_is 1 ist focus disk
 ist click disk 2 >/dev/null
 inst_box_is "Cancel asks again" "Do you Really Want to exit Install?" 6
 inst_failure_ends Copies

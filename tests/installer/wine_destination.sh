@@ -30,7 +30,7 @@ ist set dest 111 "C:\\PivTest\\no-parent-$PV_TEST\\App" >/dev/null
 ist click dest 1 >/dev/null
 inst_box_is "missing parent: string 18" "Install is unable to create the sub-directory. Please choose a different directory, or check your hard disk and run Install again." 1
 pv_check "missing parent: the dialog stays" ist wait dest soon
-pv_eq "missing parent: focus back in the folder box" 111 "$(ist focus dest)"
+pv_check "missing parent: focus back in the folder box" pv_wait soon pv_is 111 ist focus dest
 pv_check "missing parent: no folder made" test ! -e "$INST_C/PivTest/no-parent-$PV_TEST"
 
 long="C:\\PivTest\\$(printf 'x%.0s' $(seq 1 240))"

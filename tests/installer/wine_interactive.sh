@@ -39,7 +39,7 @@ pv_check "destination dialog" ist wait dest start
 pv_eq "destination: title is the caption" "Pivara Setup" "$(ist title dest)"
 pv_eq "destination: package name" "Pivara" "$(ist text dest 101)"
 pv_eq "destination: default folder" 'C:\PivBase-'"$PV_TEST"'\Pivara' "$(ist text dest 111)"
-pv_eq "destination: focus in the folder box" 111 "$(ist focus dest)"
+pv_check "destination: focus in the folder box" pv_wait soon pv_is 111 ist focus dest
 read -r sw sh <<<"$(ist screen)"
 read -r l t r b <<<"$(ist rect dest)"
 pv_eq "destination: centred across" $(( (sw - (r - l)) / 2 )) "$l"
