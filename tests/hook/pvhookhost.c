@@ -8,7 +8,8 @@
  *       Log lines: "ready X Y W H" (client area on the screen), "hook R",
  *       "msg 0201 extra dc01 time T keys 0011" (keys: the buttons held, as
  *       wParam gives them), "syscmd 360 0", "unhook-while-worker R",
- *       "unhook-after-worker R".
+ *       "unhook-after-worker R", "press-in-low-level-hook" (the worker's
+ *       press was seen while the worker waited for the low-level hook).
  *   pvhookhost --send COMMAND [ARG]
  *       client: has the running host do something in its own process and
  *       prints the result.  COMMAND: cm OP (ClickMode), set, unhook, remove,
@@ -38,9 +39,11 @@ enum { HOST_TIMER = 7 };
 
 static struct {
     HANDLE log;
+    HWND wnd;
     int watch;          /* 1: waiting for a synthesised press; 2: polling */
     int polls;
     DWORD watch_start;
+    HHOOK lowLevel;     /* sees the worker's press while the worker waits */
 } Host;
 
 static void HostLog(const char *fmt, ...)
@@ -64,19 +67,38 @@ static int HostIsButton(UINT msg)
            (msg >= WM_NCLBUTTONDOWN && msg <= WM_NCMBUTTONDBLCLK);
 }
 
+/* The worker's first synthesised press: UnhookMouseHook tried while the
+ * worker runs, then again until it succeeds. */
+static void HostWorkerPressed(void)
+{
+    HostLog("unhook-while-worker %d", UnhookMouseHook());
+    Host.watch = 2;
+    Host.polls = 0;
+    Host.watch_start = GetTickCount();
+    SetTimer(Host.wnd, HOST_TIMER, 10, NULL);
+}
+
+/* A low-level hook of this thread is called while the thread that sent the
+ * input waits for it: the worker is still in its first press then, however
+ * late this thread would have got the press as a message. */
+static LRESULT CALLBACK HostLowLevelProc(int code, WPARAM wp, LPARAM lp)
+{
+    const MSLLHOOKSTRUCT *m = (const MSLLHOOKSTRUCT *)lp;
+    if (code == HC_ACTION && Host.watch == 1 && m->dwExtraInfo == 0xDC01) {
+        HostLog("press-in-low-level-hook");
+        HostWorkerPressed();
+    }
+    return CallNextHookEx(NULL, code, wp, lp);
+}
+
 static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     if (HostIsButton(msg)) {
         ULONG_PTR extra = (ULONG_PTR)GetMessageExtraInfo();
         HostLog("msg %04x extra %04lx time %lu keys %04x", msg, (unsigned long)extra,
                 (unsigned long)GetMessageTime(), (unsigned)(wp & 0xffff));
-        if (Host.watch == 1 && extra == 0xDC01) {
-            HostLog("unhook-while-worker %d", UnhookMouseHook());
-            Host.watch = 2;
-            Host.polls = 0;
-            Host.watch_start = GetTickCount();
-            SetTimer(wnd, HOST_TIMER, 10, NULL);
-        }
+        if (Host.watch == 1 && extra == 0xDC01)
+            HostWorkerPressed();
     }
     switch (msg) {
     case WM_TIMER:
@@ -87,6 +109,9 @@ static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
                         (unsigned long)(GetTickCount() - Host.watch_start));
                 Host.watch = 0;
                 KillTimer(wnd, HOST_TIMER);
+                if (Host.lowLevel)
+                    UnhookWindowsHookEx(Host.lowLevel);
+                Host.lowLevel = NULL;
             }
         }
         return 0;
@@ -97,7 +122,11 @@ static LRESULT CALLBACK HostWndProc(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         case HOST_UNHOOK: return UnhookMouseHook();
         case HOST_REMOVE: return RemoveMouseHook();
         case HOST_SWAP: return SwapMouseButton((BOOL)lp) ? 1 : 0;
-        case HOST_WATCH: Host.watch = 1; return 1;
+        case HOST_WATCH:
+            Host.watch = 1;
+            if (!Host.lowLevel)
+                Host.lowLevel = SetWindowsHookExA(WH_MOUSE_LL, HostLowLevelProc, GetModuleHandleA(NULL), 0);
+            return 1;
         case HOST_QUIT: PostQuitMessage(0); return 1;
         }
         return -1;
@@ -258,6 +287,7 @@ int main(int argc, char **argv)
                           NULL, NULL, wc.hInstance, NULL);
     if (!wnd)
         return 2;
+    Host.wnd = wnd;
     SetForegroundWindow(wnd);
     if (hook)
         HostLog("hook %d", SetMouseHook());
