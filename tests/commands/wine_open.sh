@@ -19,7 +19,7 @@ app_start || { pv_log "Pivara did not start"; pv_finish; }
 # window stayed minimised.
 opens() {
     pv_check "$1 opens the popup window" pv_dialog "$CM_POPUP" || return 1
-    pv_check "$1: titled Command Panel" pv_wait soon pv_is "$CM_PANEL" cm_title "$CM_POPUP"
+    pv_eq "$1: titled Command Panel" "$CM_PANEL" "$(cm_title "$CM_POPUP")"
     pv_eq "$1: one popup window" 1 "$(cm_count "$CM_POPUP")"
     pv_eq "$1: the main window stays minimised" "iconic=1 visible=1" "$(app_ctl state)"
 }

@@ -103,12 +103,13 @@ static HWND Dialog(const char *kind)
 struct Awaited {
     const char *kind;
     int present;
+    HWND found;
 };
 
 static int Shown(void *ctx)
 {
     struct Awaited *a = (struct Awaited *)ctx;
-    return (Dialog(a->kind) != NULL) == a->present;
+    return ((a->found = Dialog(a->kind)) != NULL) == a->present;
 }
 
 /* 0 once a dialog of the kind is shown (present) or none is; 1 when the
@@ -116,14 +117,13 @@ static int Shown(void *ctx)
  * start what makes the dialog come after the watch has begun. */
 static int Wait(const char *kind, const char *limit, int present)
 {
-    struct Awaited a = { kind, present };
-    HWND dialog;
+    struct Awaited a = { kind, present, NULL };
     fprintf(stderr, "ist_ctl: waiting for %s\n", kind);
     fflush(stderr);
     if (!PvtWait(Shown, &a, PvtLimit(limit)))
         return 1;
-    if (present && (dialog = Dialog(kind)) != NULL)
-        PvtSettled(dialog);
+    if (a.found)
+        PvtSettled(a.found);
     return 0;
 }
 
