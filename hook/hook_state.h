@@ -157,6 +157,8 @@ typedef struct HookProcess {
     volatile int32_t ReadyOffer;         /* READY_NONE or READY_OFFERED, taken by exchange */
     volatile int32_t ReadyJob;           /* READY_NONE or READY_JOB + w */
     uint32_t SeenOwner;                  /* the record's HookOwnerId this state belongs to */
+    uint8_t WorkerCompletes[HOOK_WORKERS]; /* 1: its added press completes the
+                                              user's click (DBL_CHORD at its start) */
 } HookProcess;
 
 /* A busy slot holds the tick count when its worker last showed life (its

@@ -111,6 +111,7 @@ static void WorkerOpen(HookProcess *p, int w)
      * click, after the secondary's for the Left then Right chord.  The hook
      * that started the worker has set the stage (DBL_CHORD, or DBL_FIRST
      * when the user's press is too old to pair with). */
+    p->WorkerCompletes[w] = s->DoubleClickStage == DBL_CHORD;
     if ((w & ~1) == ChordDoubleClickWorker) {
         s->SecondaryState = BTN_SWALLOW_TWO;
         HookOsMouseEvent(swapped ? HOOK_ME_LEFTUP : HOOK_ME_RIGHTUP, TAG_SECONDARY_UP);
@@ -198,13 +199,14 @@ static int WorkerPressDue(HookState *s)
     return 0;
 }
 
-/* One more click of the primary button after a pause; chord sets the
- * primary's state before each event, as the user's releases may reset it. */
+/* One more click of the primary button after a pause of first ms; chord
+ * sets the primary's state before each event, as the user's releases may
+ * reset it. */
 static void WorkerClick(HookProcess *p, int w, uint64_t *mark, unsigned down, unsigned up,
-                        int chord)
+                        int chord, unsigned first)
 {
     HookState *s = p->State;
-    HookOsPause(*mark, HookClickDelay(s));
+    HookOsPause(*mark, first);
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
     WorkerLiveEvent(p, w, mark, down, TAG_PRIMARY_DOWN);
@@ -233,14 +235,20 @@ void RunClickWorker(HookProcess *p, int w, int threaded)
         HookOsPause(mark, HookClickDelay(s));
         WorkerLiveEvent(p, w, &mark, up, TAG_PRIMARY_UP);
         if (WorkerPressDue(s))
-            WorkerClick(p, w, &mark, down, up, 0);
+            WorkerClick(p, w, &mark, down, up, 0, HookClickDelay(s));
     } else {
         /* The click the user's press started is ended (sent); add one that
          * should arrive as its double click, and a second for a system that
-         * did not pair the first. */
-        WorkerClick(p, w, &mark, down, up, 1);
+         * did not pair the first.  Where the added press completes the
+         * user's click, the second follows the first's release at once: it
+         * is needed only where the first was swallowed, unseen, so the
+         * application's last event is two pauses back already, and an
+         * application that times double clicks itself (RichEdit) counts
+         * from the user's press, which a third pause could take past the
+         * double-click time in slow mode. */
+        WorkerClick(p, w, &mark, down, up, 1, HookClickDelay(s));
         if (WorkerPressDue(s))
-            WorkerClick(p, w, &mark, down, up, 1);
+            WorkerClick(p, w, &mark, down, up, 1, p->WorkerCompletes[w] ? 1 : HookClickDelay(s));
     }
     if (threaded)
         p->WorkerSlot[w] = 0;

@@ -10,7 +10,7 @@
 static HookState HookShared __attribute__((section(".pvdata"), shared)) = HOOK_STATE_INITIAL;
 
 HINSTANCE ProcessInstance;
-HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE, 0 };
+HookProcess HookThisProcess = { &HookShared, { 0 }, READY_NONE, { 0 }, READY_NONE, READY_NONE, 0, { 0 } };
 /* The hook this process installed, or 0.  The shared record names it for the
  * other processes, but any of them can write that record: this process
  * removes its hook by its own copy of the handle. */

@@ -88,6 +88,7 @@ protected:
     std::deque<Input> queue;
     struct { bool valid; int button; uint32_t time; } last{};
     std::vector<std::string> app;
+    std::vector<uint32_t> appTimes;   // when each of those events was made
 
     void start(System s, bool up, bool swapped)
     {
@@ -104,6 +105,7 @@ protected:
         queue.clear();
         last = {};
         app.clear();
+        appTimes.clear();
     }
 
     // The workers' mouse events, from the fake's log, onto the queue; the
@@ -142,8 +144,10 @@ protected:
             else
                 last = {true, in.button, in.time};
         }
-        if (r == HOOK_PASS)
+        if (r == HOOK_PASS) {
             app.push_back(std::string(1, names[in.button]) + (dbl ? "2" : in.down ? "+" : "-"));
+            appTimes.push_back(in.time);
+        }
         collect();
         runWorkers();
     }
@@ -315,7 +319,9 @@ TEST_F(Gesture, SurplusPressLeftOutWhenTheApplicationKeepsUp)
 }
 
 // Slow mode: the pauses are the click delay, a quarter of the double-click
-// time, and the added presses still pair.
+// time, and the added presses still pair.  Where the chord's added press was
+// swallowed, the surplus one follows its release at once: the application
+// saw neither, and its last event is two pauses back.
 TEST_F(Gesture, SlowModeKeepsTheClickDelay)
 {
     const System counting{true, true};
@@ -323,12 +329,48 @@ TEST_F(Gesture, SlowModeKeepsTheClickDelay)
     state.SlowFlag = 1;
     user({"L+", "R+", "R-", "L-"});
     EXPECT_EQ(seen(), "L+ L- L2 L-");
-    EXPECT_EQ(g_os.sleeps, (std::vector<unsigned>{100, 100, 100, 100}));
+    EXPECT_EQ(g_os.sleeps, (std::vector<unsigned>{100, 100, 1, 100}));
     start(counting, true, false);
     state.SlowFlag = 1;
     user({"M+", "M-"});
     EXPECT_EQ(seen(), "L+ L- L2 L-");
     EXPECT_EQ(g_os.sleeps, (std::vector<unsigned>{100, 100, 100}));
+}
+
+// Slow mode, the chords that complete the user's click: an application
+// that times double clicks itself (RichEdit counts a triple click) takes a
+// double click only within the double-click time of the press it saw
+// before, the user's own.  So the double click must come in time for a
+// chord made at a human pace, and still every event the worker adds reaches
+// the application at least the click delay after the one before it.
+TEST_F(Gesture, SlowChordCompletesTheUsersClickInTime)
+{
+    const System counting{true, true}, notCounting{false, true};
+    struct Row {
+        const char *name;
+        std::vector<std::string> gesture;
+    };
+    const Row rows[] = {
+        {"Left then Right, quick", {"L+", "R+", "R-", "L-"}},
+        {"Left then Right, a quarter second apart", {"L+", "wait 200", "R+", "R-", "L-"}},
+        {"Middle then Left", {"M+", "wait 200", "L+", "L-", "M-"}},
+    };
+    for (const Row &r : rows) {
+        for (System sys : {counting, notCounting}) {
+            for (bool up : {true, false}) {
+                SCOPED_TRACE(std::string(r.name) + (sys.counts ? ", counting" : ", not counting") +
+                             (up ? ", application keeps up" : ", application slower"));
+                start(sys, up, false);
+                state.SlowFlag = 1;
+                user(r.gesture);
+                ASSERT_EQ(seen(), "L+ L- L2 L-");
+                EXPECT_LT(appTimes[2] - appTimes[0], g_os.doubleClickTime)
+                    << "the double click within the double-click time of the user's press";
+                EXPECT_GE(appTimes[2] - appTimes[1], 100u);
+                EXPECT_GE(appTimes[3] - appTimes[2], 100u);
+            }
+        }
+    }
 }
 
 } // namespace
