@@ -57,13 +57,11 @@ inst_run() {
 }
 
 # inst_box_is DESCRIPTION TEXT [BUTTON]: a message box shows TEXT; BUTTON
-# (an id: 1 OK, 6 Yes, 7 No) answers it.
+# (an id: 1 OK, 6 Yes, 7 No) answers it.  The text is waited for, not read
+# once a message box is there: the box found can be the one just answered,
+# still closing (a click returns before its dialog has gone).
 inst_box_is() {
-    if ! ist wait msgbox start >/dev/null; then
-        pv_eq "$1" "$2" "(no message box)"
-        return 1
-    fi
-    pv_eq "$1" "$2" "$(ist text msgbox 0xFFFF)"
+    pv_check "$1" pv_wait start pv_is "$2" ist text msgbox 0xFFFF || return 1
     [ -z "${3:-}" ] || inst_answer "$3"
 }
 
