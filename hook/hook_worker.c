@@ -199,18 +199,47 @@ static int WorkerPressDue(HookState *s)
     return 0;
 }
 
+/* The pause after a chord's added press that completes the user's click.
+ * The release is spaced from the press only for an application that saw the
+ * press: once the hook has swallowed it (it came single), the pause ends, so
+ * that the double click comes as soon after the user's click as slow mode
+ * allows.  The stage is looked at every WATCH_STEP_MS; an application slow to
+ * take the press gets the whole pause. */
+enum { WATCH_STEP_MS = 5 };
+
+static int ChordPressSwallowed(HookState *s)
+{
+    return *(volatile uint32_t *)&s->DoubleClickStage == DBL_CHORD_UP;
+}
+
+static void WorkerWatchPause(HookState *s, uint64_t mark)
+{
+    unsigned ms = HookClickDelay(s), t;
+    for (t = WATCH_STEP_MS; t < ms; t += WATCH_STEP_MS) {
+        if (ChordPressSwallowed(s))
+            return;
+        HookOsPause(mark, t);
+    }
+    if (!ChordPressSwallowed(s))
+        HookOsPause(mark, ms);
+}
+
 /* One more click of the primary button after a pause of first ms; chord
  * sets the primary's state before each event, as the user's releases may
- * reset it. */
+ * reset it; watch cuts the pause after the press short where the hook
+ * swallows that press (WorkerWatchPause). */
 static void WorkerClick(HookProcess *p, int w, uint64_t *mark, unsigned down, unsigned up,
-                        int chord, unsigned first)
+                        int chord, unsigned first, int watch)
 {
     HookState *s = p->State;
     HookOsPause(*mark, first);
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
     WorkerLiveEvent(p, w, mark, down, TAG_PRIMARY_DOWN);
-    HookOsPause(*mark, HookClickDelay(s));
+    if (watch)
+        WorkerWatchPause(s, *mark);
+    else
+        HookOsPause(*mark, HookClickDelay(s));
     if (chord)
         s->PrimaryState = BTN_SWALLOW_ONE;
     WorkerLiveEvent(p, w, mark, up, TAG_PRIMARY_UP);
@@ -235,20 +264,21 @@ void RunClickWorker(HookProcess *p, int w, int threaded)
         HookOsPause(mark, HookClickDelay(s));
         WorkerLiveEvent(p, w, &mark, up, TAG_PRIMARY_UP);
         if (WorkerPressDue(s))
-            WorkerClick(p, w, &mark, down, up, 0, HookClickDelay(s));
+            WorkerClick(p, w, &mark, down, up, 0, HookClickDelay(s), 0);
     } else {
         /* The click the user's press started is ended (sent); add one that
          * should arrive as its double click, and a second for a system that
          * did not pair the first.  Where the added press completes the
-         * user's click, the second follows the first's release at once: it
-         * is needed only where the first was swallowed, unseen, so the
-         * application's last event is two pauses back already, and an
-         * application that times double clicks itself (RichEdit) counts
-         * from the user's press, which a third pause could take past the
-         * double-click time in slow mode. */
-        WorkerClick(p, w, &mark, down, up, 1, HookClickDelay(s));
+         * user's click, its release and the second press follow at once
+         * when the hook swallowed it: the second is needed only then, the
+         * application saw neither, and its last event is a pause back
+         * already.  An application that times double clicks itself
+         * (RichEdit) counts from the user's press, which more pauses could
+         * take past the double-click time in slow mode. */
+        int completes = p->WorkerCompletes[w];
+        WorkerClick(p, w, &mark, down, up, 1, HookClickDelay(s), completes);
         if (WorkerPressDue(s))
-            WorkerClick(p, w, &mark, down, up, 1, p->WorkerCompletes[w] ? 1 : HookClickDelay(s));
+            WorkerClick(p, w, &mark, down, up, 1, completes ? 1 : HookClickDelay(s), 0);
     }
     if (threaded)
         p->WorkerSlot[w] = 0;

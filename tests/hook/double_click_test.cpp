@@ -320,8 +320,9 @@ TEST_F(Gesture, SurplusPressLeftOutWhenTheApplicationKeepsUp)
 
 // Slow mode: the pauses are the click delay, a quarter of the double-click
 // time, and the added presses still pair.  Where the chord's added press was
-// swallowed, the surplus one follows its release at once: the application
-// saw neither, and its last event is two pauses back.
+// swallowed, its release and the surplus press follow at once (the pause
+// is watched in steps of 5 ms): the application saw neither, and its last
+// event is a pause back.
 TEST_F(Gesture, SlowModeKeepsTheClickDelay)
 {
     const System counting{true, true};
@@ -329,7 +330,7 @@ TEST_F(Gesture, SlowModeKeepsTheClickDelay)
     state.SlowFlag = 1;
     user({"L+", "R+", "R-", "L-"});
     EXPECT_EQ(seen(), "L+ L- L2 L-");
-    EXPECT_EQ(g_os.sleeps, (std::vector<unsigned>{100, 100, 1, 100}));
+    EXPECT_EQ(g_os.sleeps, (std::vector<unsigned>{100, 5, 1, 100}));
     start(counting, true, false);
     state.SlowFlag = 1;
     user({"M+", "M-"});
@@ -342,22 +343,28 @@ TEST_F(Gesture, SlowModeKeepsTheClickDelay)
 // double click only within the double-click time of the press it saw
 // before, the user's own.  So the double click must come in time for a
 // chord made at a human pace, and still every event the worker adds reaches
-// the application at least the click delay after the one before it.
+// the application at least the click delay after the one before it.  A
+// slower chord is in time only where the application keeps up: the pause
+// after a press it has not taken yet cannot be cut short.
 TEST_F(Gesture, SlowChordCompletesTheUsersClickInTime)
 {
     const System counting{true, true}, notCounting{false, true};
     struct Row {
         const char *name;
         std::vector<std::string> gesture;
+        bool slowApplicationToo;
     };
     const Row rows[] = {
-        {"Left then Right, quick", {"L+", "R+", "R-", "L-"}},
-        {"Left then Right, a quarter second apart", {"L+", "wait 200", "R+", "R-", "L-"}},
-        {"Middle then Left", {"M+", "wait 200", "L+", "L-", "M-"}},
+        {"Left then Right, quick", {"L+", "R+", "R-", "L-"}, true},
+        {"Left then Right, a quarter second apart", {"L+", "wait 200", "R+", "R-", "L-"}, true},
+        {"Left then Right, a third of a second apart", {"L+", "wait 300", "R+", "R-", "L-"}, false},
+        {"Middle then Left", {"M+", "wait 200", "L+", "L-", "M-"}, true},
     };
     for (const Row &r : rows) {
         for (System sys : {counting, notCounting}) {
             for (bool up : {true, false}) {
+                if (!up && !r.slowApplicationToo)
+                    continue;
                 SCOPED_TRACE(std::string(r.name) + (sys.counts ? ", counting" : ", not counting") +
                              (up ? ", application keeps up" : ", application slower"));
                 start(sys, up, false);

@@ -93,13 +93,16 @@ void HookOsKeyEvent(unsigned vk, unsigned flags)
 
 uint64_t HookOsMark(void) { return g_os.tick; }
 
+// Until ms after the stamp from, as the real pause: already past, no time
+// passes; no stamp (0), a plain sleep of ms.
 void HookOsPause(uint64_t from, unsigned ms)
 {
-    (void)from;
     g_os.sleeps.push_back(ms);
     if (g_os.onSleep)
         g_os.onSleep();
-    g_os.tick += ms;
+    uint64_t end = from != 0 ? from + ms : (uint64_t)g_os.tick + ms;
+    if (end > g_os.tick)
+        g_os.tick = (uint32_t)end;
 }
 
 unsigned HookOsDoubleClickTime(void) { return g_os.doubleClickTime; }
