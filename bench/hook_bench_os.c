@@ -22,6 +22,7 @@ void HookOsMouseEvent(unsigned flags, uintptr_t tag)
 void HookOsKeyEvent(unsigned vk, unsigned flags) { Bench.keys[vk & 0xFF] = flags ? 0 : 0x8000; Bench.actions++; }
 uint64_t HookOsMark(void) { return 0; }
 void HookOsPause(uint64_t from, unsigned ms) { (void)from; (void)ms; }
+unsigned HookOsSince(uint64_t from) { (void)from; return 0; }
 unsigned HookOsDoubleClickTime(void) { return 500; }
 uint32_t HookOsTickCount(void) { return 0; }
 

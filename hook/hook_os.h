@@ -50,11 +50,14 @@ unsigned HookOsKeyState(int vk);
 void HookOsMouseEvent(unsigned flags, uintptr_t tag);
 /* keybd_event(vk, 0, flags, 0). */
 void HookOsKeyEvent(unsigned vk, unsigned flags);
-/* A stamp of the time now, for HookOsPause. */
+/* A stamp of the time now, for HookOsPause; 0 where the system has no
+ * counter that pauses can run from. */
 uint64_t HookOsMark(void);
 /* A click worker's pause: until at least ms after the stamp from, and as
- * little more as the system allows. */
+ * little more as the system allows; with no stamp (0), a plain sleep. */
 void HookOsPause(uint64_t from, unsigned ms);
+/* Milliseconds since the stamp from, at most 1000; 0 for no stamp. */
+unsigned HookOsSince(uint64_t from);
 /* The system double-click time in ms. */
 unsigned HookOsDoubleClickTime(void);
 /* Milliseconds since the system started (GetTickCount); wraps. */

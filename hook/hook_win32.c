@@ -28,12 +28,39 @@ void HookOsKeyEvent(unsigned vk, unsigned flags) { keybd_event((BYTE)vk, 0, flag
 unsigned HookOsDoubleClickTime(void) { return GetDoubleClickTime(); }
 uint32_t HookOsTickCount(void) { return GetTickCount(); }
 
+/* Counter ticks in a millisecond where the counter can time pauses: there
+ * is one, and a second of it fits in 32 bits (the library has no 64-bit
+ * division); else 0. */
+static LONG PauseTicks(void)
+{
+    LARGE_INTEGER freq;
+    if (!QueryPerformanceFrequency(&freq) || freq.HighPart != 0 || freq.LowPart < 1000 ||
+        freq.LowPart > 0x7FFFFFFF)
+        return 0;
+    return (LONG)(freq.LowPart / 1000);
+}
+
 uint64_t HookOsMark(void)
 {
     LARGE_INTEGER now;
-    if (!QueryPerformanceCounter(&now))
+    if (PauseTicks() == 0 || !QueryPerformanceCounter(&now))
         return 0;
     return (uint64_t)now.QuadPart;
+}
+
+unsigned HookOsSince(uint64_t from)
+{
+    LARGE_INTEGER now;
+    LONG tick = PauseTicks();
+    LONGLONG gone;
+    if (from == 0 || tick == 0 || !QueryPerformanceCounter(&now))
+        return 0;
+    gone = now.QuadPart - (LONGLONG)from;
+    if (gone <= 0)
+        return 0;
+    if (gone >= (LONGLONG)tick * 1000)
+        return 1000;
+    return (unsigned)((DWORD)gone / (DWORD)tick);
 }
 
 static BOOL WINAPI YieldBySleep(void)
@@ -62,15 +89,13 @@ static void PauseYield(void)
  * this just sleeps. */
 void HookOsPause(uint64_t from, unsigned ms)
 {
-    LARGE_INTEGER freq, now;
-    LONG tick, left;
-    if (from == 0 || ms == 0 || ms > 1000 || !QueryPerformanceFrequency(&freq) ||
-        freq.HighPart != 0 || freq.LowPart < 1000 || freq.LowPart > 0x7FFFFFFF ||
+    LARGE_INTEGER now;
+    LONG tick = 0, left;
+    if (from == 0 || ms == 0 || ms > 1000 || (tick = PauseTicks()) == 0 ||
         !QueryPerformanceCounter(&now)) {
         Sleep(ms);
         return;
     }
-    tick = (LONG)(freq.LowPart / 1000);
     for (;;) {
         LONGLONG gone = now.QuadPart - (LONGLONG)from;
         if (gone >= (LONGLONG)tick * (LONG)ms)

@@ -203,8 +203,11 @@ static int WorkerPressDue(HookState *s)
  * The release is spaced from the press only for an application that saw the
  * press: once the hook has swallowed it (it came single), the pause ends, so
  * that the double click comes as soon after the user's click as slow mode
- * allows.  The stage is looked at every WATCH_STEP_MS; an application slow to
- * take the press gets the whole pause. */
+ * allows.  The stage is looked at every WATCH_STEP_MS, in plain sleeps (the
+ * exact pause yields rather than sleeps near its end, and would keep the
+ * application from the press); the last step is the exact pause.  An
+ * application slow to take the press gets the whole pause, and so does any
+ * where the system has no counter to tell how much of it has gone. */
 enum { WATCH_STEP_MS = 5 };
 
 static int ChordPressSwallowed(HookState *s)
@@ -214,11 +217,13 @@ static int ChordPressSwallowed(HookState *s)
 
 static void WorkerWatchPause(HookState *s, uint64_t mark)
 {
-    unsigned ms = HookClickDelay(s), t;
-    for (t = WATCH_STEP_MS; t < ms; t += WATCH_STEP_MS) {
+    unsigned ms = HookClickDelay(s), step;
+    for (step = 0; mark != 0 && step < ms / WATCH_STEP_MS; step++) {
         if (ChordPressSwallowed(s))
             return;
-        HookOsPause(mark, t);
+        if (HookOsSince(mark) + WATCH_STEP_MS >= ms)
+            break;
+        HookOsPause(0, WATCH_STEP_MS);
     }
     if (!ChordPressSwallowed(s))
         HookOsPause(mark, ms);

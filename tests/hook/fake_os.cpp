@@ -105,6 +105,13 @@ void HookOsPause(uint64_t from, unsigned ms)
         g_os.tick = (uint32_t)end;
 }
 
+unsigned HookOsSince(uint64_t from)
+{
+    if (from == 0 || g_os.tick <= from)
+        return 0;
+    return g_os.tick - from > 1000 ? 1000 : (unsigned)(g_os.tick - from);
+}
+
 unsigned HookOsDoubleClickTime(void) { return g_os.doubleClickTime; }
 
 uint32_t HookOsTickCount(void) { return g_os.tick; }
