@@ -19,6 +19,9 @@ static HANDLE WorkerWake;
 static BOOL (WINAPI *YieldProc)(void);
 /* The most a Sleep has overslept in this process, in counter ticks. */
 static LONG SleepSlack;
+/* PauseTicks' answer once asked (the counter's frequency is fixed while the
+ * system runs): 0 not yet asked, -1 no usable counter. */
+static LONG PauseTickCache;
 
 int HookOsSwapped(void) { return GetSystemMetrics(SM_SWAPBUTTON) != 0; }
 unsigned HookOsAsyncKey(int vk) { return (unsigned short)GetAsyncKeyState(vk); }
@@ -30,14 +33,16 @@ uint32_t HookOsTickCount(void) { return GetTickCount(); }
 
 /* Counter ticks in a millisecond where the counter can time pauses: there
  * is one, and a second of it fits in 32 bits (the library has no 64-bit
- * division); else 0. */
+ * division); else 0.  Asked once, as the hook call stamps its first event
+ * with it; two threads asking at once store the same answer. */
 static LONG PauseTicks(void)
 {
     LARGE_INTEGER freq;
-    if (!QueryPerformanceFrequency(&freq) || freq.HighPart != 0 || freq.LowPart < 1000 ||
-        freq.LowPart > 0x7FFFFFFF)
-        return 0;
-    return (LONG)(freq.LowPart / 1000);
+    if (PauseTickCache == 0)
+        PauseTickCache = !QueryPerformanceFrequency(&freq) || freq.HighPart != 0 ||
+                                 freq.LowPart < 1000 || freq.LowPart > 0x7FFFFFFF
+                             ? -1 : (LONG)(freq.LowPart / 1000);
+    return PauseTickCache > 0 ? PauseTickCache : 0;
 }
 
 uint64_t HookOsMark(void)
